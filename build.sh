@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds Tessavon on Debian, installing what the machine lacks.
+#   ./build.sh test    build with sanitizers and run every test
+#   ./build.sh run     build the program and start it
+#   ./build.sh bench   build optimised and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          qt6-base-dev libgl-dev libjpeg-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  fi
+}
+
+jobs=$(nproc 2>/dev/null || echo 4)
+
+case "${1:-}" in
+  test)
+    install_missing
+    cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DTESSAVON_SANITIZE=ON
+    cmake --build build/debug -j "$jobs"
+    export QT_QPA_PLATFORM=offscreen
+    # Qt and the font libraries keep caches alive to the end of the process by design.
+    export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
+    export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
+    ctest --test-dir build/debug --output-on-failure -j "$jobs"
+    ;;
+  run)
+    install_missing
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTESSAVON_BUILD_TESTS=OFF
+    cmake --build build/release -j "$jobs" --target tessavon
+    exec build/release/bin/tessavon
+    ;;
+  bench)
+    install_missing
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTESSAVON_BUILD_TESTS=OFF
+    cmake --build build/release -j "$jobs" --target tessavon_bench
+    shift
+    exec build/release/bin/tessavon_bench "$@"
+    ;;
+  *)
+    echo "usage: $0 test | run | bench [benchmark flags]" >&2
+    exit 2
+    ;;
+esac

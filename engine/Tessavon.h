@@ -1,0 +1,156 @@
+// The lexical engine: one object holds one language's lexicon and bigram tables, the settings
+// of the task to run and the results of the last check or search. The window and the parameter
+// set write the settings members directly; run() carries out the task they describe.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/LexicalCodes.h"
+#include "engine/wordData.h"
+#include "platform/OutputPane.h"
+
+class Parameters;
+
+class Tessavon {
+ public:
+  // Capacities. A load refuses data beyond them with a message; nothing is overrun.
+  static constexpr int kMaxEntries = 250000;
+  static constexpr int kMaxSpellingLength = 49;
+  static constexpr int kNeighbourSlots = 40;
+  static constexpr int kMaxCheckedItemLength = 40;
+  static constexpr int kLatinLetters = 26;
+  static constexpr int kFrenchLetters = 39;
+  static constexpr int kLatinBigrams = kLatinLetters * kLatinLetters;
+  static constexpr int kFrenchBigrams = kFrenchLetters * kFrenchLetters;
+
+  explicit Tessavon(platform::OutputPane* outputMemo);
+  Tessavon(const Tessavon& other);
+  Tessavon& operator=(const Tessavon&) = delete;
+  ~Tessavon();
+
+  void copySettings(const Tessavon& other);
+  bool isLexiconLoaded() const { return lexiconLoaded; }
+
+  // Output lines and the log file.
+  void writeLine(const std::string& line);
+  void reportError(const std::string& message);
+  bool openLogFile(const std::string& name);
+
+  // Language data.
+  bool openLexicon();
+
+  // Tasks.
+  bool run();
+  bool applyParameters(const Parameters& parameters);
+
+  // Counting and checking.
+  int countNeighbours(int length, const std::string& item);
+  int sumBigramFrequencies(int bigramCount, const std::string& item);
+  void checkItem(const std::string& item);
+  void printDetails();
+  std::string& convertFrenchInput(std::string& item);
+
+  // Searches.
+  void findWord();
+  bool findWordForList(wordData& item);
+  void generateNonWord();
+  bool generateNonWordForList(wordData& item);
+  bool isUsableAsBase(const std::string& entry) const;
+
+  // ---- Task and settings ----
+  int task = 0;
+  int inLexicon = 0;
+  std::string lexiconPath;
+  int language = 0;
+  bool detailedOutput = false;
+  bool timeLimitOn = false;
+  bool heuristicOn = false;
+  bool linearSearch = false;
+  bool timedOut = false;
+  bool breakOnFailure = true;
+  bool positionalConstraintOn = false;
+  int neighbourConstraintOn = 0;
+  int bigramConstraintOn = 0;
+  int wildcardOn = 0;
+  int forbiddenLettersOn = 0;
+  int frequencyConstraintOn = 0;
+  int legalBigramConstraintOn = 0;
+  int minLegalBigramFrequency = 0;
+  int minPositionalBigramFrequency = 0;
+  std::string itemToCheck;
+  std::string wildcard;
+  std::string forbiddenLetters;
+  float minLogFrequency = 0;
+  float maxLogFrequency = 0;
+  int minBigramFrequency = 0;
+  int maxBigramFrequency = 0;
+  int minNeighbours = 0;
+  int maxNeighbours = 0;
+  int nonWordLength = 0;
+  int wordLength = 0;
+  std::uint32_t timeLimitSeconds = 30;
+  int maxCandidates = 1000000;
+  std::uint32_t listLength = 0;
+  std::string listFileName;
+  bool loggingOn = false;
+  std::string dataDirectory;
+  bool listDetails = false;
+  std::unique_ptr<std::ofstream> logStream;
+  bool lexiconLoaded = false;
+  platform::OutputPane* outputMemo = nullptr;
+
+  // ---- Working buffers and results of the last operation ----
+  std::string wordBuffer;
+  std::string nonWordBuffer;
+  std::string wildcardBuffer;
+  float searchStartTime = 0;
+  float searchTime = 0;
+  float itemLogFrequency = 0;
+
+  // ---- Language data ----
+  std::vector<float> logFrequencies;
+  std::array<std::array<int, kLatinLetters>, kLatinLetters> bigramTable{};
+  std::array<std::array<int, kFrenchLetters>, kFrenchLetters> firstBigramTable{};
+  std::array<std::array<int, kFrenchLetters>, kFrenchLetters> lastBigramTable{};
+  std::vector<std::string> bigramNames;        // kLatinBigrams, in bigram-file order
+  std::array<std::array<int, kFrenchLetters>, kFrenchLetters> frenchBigramTable{};
+  std::vector<std::string> frenchBigramNames;  // kFrenchBigrams, in bigram-file order
+
+  // ---- Results of the last check or search ----
+  int nonWordFound = 0;
+  int wordFound = 0;
+  int candidateNeighbours = 0;
+  std::vector<std::string> neighbours;  // at most kNeighbourSlots spellings
+  int candidateBigramSum = 0;
+  int candidateCount = 0;
+  int forbiddenLetterCount = 0;
+  std::string forbiddenLetterBuffer;
+  std::string previousEntry;
+
+  // ---- The lexicon ----
+  std::vector<std::string> spellings;
+  int entryCount = 0;
+  std::vector<int> spellingLengths;
+
+  // ---- Working positions of the scans ----
+  int entryIndex = 0;
+  int bigramCount = 0;
+  int itemLength = 0;
+  int matchingLetters = 0;
+  int neighbourCount = 0;
+  int bigramSum = 0;
+  std::vector<std::string> candidateBigrams;
+  std::vector<std::uint32_t> candidateBigramFrequencies;
+  std::string bigramPath;
+
+ private:
+  void performTask();
+  int countLexiconLines();
+  void readLexicon();
+  int readPositionalBigrams(const std::string& fileName, unsigned alphabetSize);
+};

@@ -1,0 +1,92 @@
+// Fakes for the platform seams, shared by every test: a message box that records, clocks that
+// stand still until told, a library random generator that plays back a script, and a temporary
+// folder that removes itself. Each fake installs itself on construction and restores the real
+// seam when it goes.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class RecordingMessageBox {
+ public:
+  RecordingMessageBox();
+  ~RecordingMessageBox();
+  RecordingMessageBox(const RecordingMessageBox&) = delete;
+  RecordingMessageBox& operator=(const RecordingMessageBox&) = delete;
+
+  const std::vector<std::string>& messages() const { return messages_; }
+  void clear() { messages_.clear(); }
+
+ private:
+  std::vector<std::string> messages_;
+};
+
+// Milliseconds since start and calendar seconds, both moved only by the test. With an
+// automatic step, each reading of the millisecond clock advances it by that many milliseconds.
+class FakeClock {
+ public:
+  explicit FakeClock(std::uint32_t milliseconds = 0, std::time_t calendar = 1000000000);
+  ~FakeClock();
+  FakeClock(const FakeClock&) = delete;
+  FakeClock& operator=(const FakeClock&) = delete;
+
+  void setMilliseconds(std::uint32_t ms) { milliseconds_ = ms; }
+  void advance(std::uint32_t ms) { milliseconds_ += ms; }
+  void setStepPerReading(std::uint32_t ms) { step_ = ms; }
+  void setCalendar(std::time_t seconds) { calendar_ = seconds; }
+  int millisecondReadings() const { return readings_; }
+
+ private:
+  std::uint32_t milliseconds_;
+  std::uint32_t step_ = 0;
+  std::time_t calendar_;
+  int readings_ = 0;
+};
+
+// Plays back scripted draws; once the script is used up it falls back to a fixed simple
+// sequence, so a test that only cares about counting draws need not script them all.
+class ScriptedRandom {
+ public:
+  explicit ScriptedRandom(std::vector<int> draws = {});
+  ~ScriptedRandom();
+  ScriptedRandom(const ScriptedRandom&) = delete;
+  ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+
+  void script(std::vector<int> draws);
+  int drawsTaken() const { return taken_; }
+  const std::vector<unsigned>& seeds() const { return seeds_; }
+
+ private:
+  std::deque<int> script_;
+  int taken_ = 0;
+  unsigned fallback_ = 12345;
+  std::vector<unsigned> seeds_;
+};
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // The folder, ending in a path separator.
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + name; }
+  void write(const std::string& name, const std::string& bytes) const;
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// Reads a whole file as bytes; empty when it cannot be opened.
+std::string readFileBytes(const std::string& path);
+
+}  // namespace testing_support
