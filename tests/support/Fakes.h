@@ -1,7 +1,7 @@
 // Fakes for the platform seams, shared by every test: a message box that records, clocks that
-// stand still until told, a library random generator that plays back a script, and a temporary
-// folder that removes itself. Each fake installs itself on construction and restores the real
-// seam when it goes.
+// stand still until told, a library random generator that plays back a script, a regional decimal
+// separator, and a temporary folder that removes itself. Each fake installs itself on
+// construction and restores the real seam when it goes.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <deque>
 #include <string>
 #include <vector>
+
+#include "platform/NumberFormat.h"
 
 namespace testing_support {
 
@@ -84,6 +86,20 @@ class TempDir {
 
  private:
   std::string path_;
+};
+
+// Sets the regional decimal separator for the life of a test and restores the previous one.
+class RegionalSeparator {
+ public:
+  explicit RegionalSeparator(char separator) : saved_(platform::decimalSeparator()) {
+    platform::setDecimalSeparator(separator);
+  }
+  ~RegionalSeparator() { platform::setDecimalSeparator(saved_); }
+  RegionalSeparator(const RegionalSeparator&) = delete;
+  RegionalSeparator& operator=(const RegionalSeparator&) = delete;
+
+ private:
+  char saved_;
 };
 
 // Reads a whole file as bytes; empty when it cannot be opened.
