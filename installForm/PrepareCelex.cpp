@@ -137,7 +137,8 @@ class LineCursor {
     if (*first == '+') ++first;
     float parsed = 0;
     auto result = std::from_chars(first, line_.data() + pos_, parsed);
-    if (result.ec != std::errc() || !std::isfinite(parsed)) return false;
+    if (result.ec != std::errc() || result.ptr != line_.data() + pos_ || !std::isfinite(parsed))
+      return false;
     if (value != nullptr) *value = parsed;
     return true;
   }
