@@ -1,0 +1,189 @@
+#include "installForm/InstallerForm.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "installForm/PrepareCelex.h"
+#include "platform/MessageBox.h"
+#include "platform/PathLookup.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/Latin1.h"
+
+TInstallerForm* InstallerForm = nullptr;
+
+namespace {
+
+struct Step {
+  const char* label;
+  const char* input;  // below the CD-ROM's folder
+  const char* lexicon;
+  int language;
+};
+
+constexpr Step kSteps[] = {
+    {"preprocessing English celex file...", "english/efl/EFL.CD", "celexENG.txt", 2},
+    {"preprocessing Dutch celex file...", "dutch/dfl/DFL.CD", "celexDUT.txt", 1},
+    {"preprocessing German celex file...", "german/gfl/GFL.CD", "celexGER.txt", 4},
+};
+
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int indent = 0, bool stretch = true) {
+  auto* layout = new QHBoxLayout;
+  layout->setContentsMargins(indent, 0, 0, 0);
+  layout->setSpacing(0);
+  for (QWidget* widget : widgets) layout->addWidget(widget);
+  if (stretch) layout->addStretch(1);
+  return layout;
+}
+
+}  // namespace
+
+TInstallerForm::TInstallerForm(QWidget* owner)
+    : QDialog(owner),
+      ProgressBar(new QProgressBar(this)),
+      Label2(new QLabel("Progress: ", this)),
+      GoButton(new QPushButton("3. Go!", this)),
+      TaskLabel(new QLabel("TaskLabel", this)),
+      FolderEdit(new platform::qt::Edit(this)),
+      FolderButton(new QPushButton("browse...", this)),
+      Label1(new QLabel("2. Select Celex cd-rom drive:", this)),
+      Label3(new QLabel("1. Insert the Celex cd-rom in your cd-rom drive", this)),
+      Label4(new QLabel("Please complete the following steps in order to prepare ", this)),
+      Label5(new QLabel("Tessavon 1.0 for its first use:", this)),
+      Label6(new QLabel("NOTE: if you want to skip this installation procedure, ", this)),
+      Label7(new QLabel("please close this window and consult the ", this)),
+      ManualLabel(new platform::qt::LinkLabel("online manual", QColor(0, 0, 128), QColor(128, 0, 0),
+                                              this)) {
+  setWindowTitle("Preparing for first use...");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+
+  ProgressBar->setRange(0, 100);
+  ProgressBar->setValue(0);
+  ProgressBar->setTextVisible(false);
+  FolderEdit->setToolTip("The folder where the Celex cd-rom is mounted");
+  FolderEdit->setMinimumWidth(120);
+  GoButton->setDefault(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setSpacing(4);
+  layout->addLayout(row({Label4}));
+  layout->addLayout(row({Label5}));
+  layout->addSpacing(12);
+  layout->addLayout(row({Label3}, 16));
+  auto* folderRow = new QHBoxLayout;
+  folderRow->setContentsMargins(16, 0, 0, 0);
+  folderRow->addWidget(Label1);
+  folderRow->addWidget(FolderEdit, 1);
+  folderRow->addWidget(FolderButton);
+  layout->addLayout(folderRow);
+  auto* goRow = new QHBoxLayout;
+  goRow->setContentsMargins(16, 0, 0, 0);
+  goRow->addWidget(GoButton, 1);
+  layout->addLayout(goRow);
+  layout->addSpacing(8);
+  layout->addLayout(row({Label6}, 16));
+  layout->addLayout(row({Label7, ManualLabel}, 16));
+  layout->addSpacing(8);
+  layout->addLayout(row({Label2, TaskLabel}));
+  layout->addWidget(ProgressBar);
+
+  setTabOrder(GoButton, FolderEdit);
+  setTabOrder(FolderEdit, FolderButton);
+
+  connect(GoButton, &QPushButton::clicked, this, &TInstallerForm::GoButtonClick);
+  connect(FolderButton, &QPushButton::clicked, this, &TInstallerForm::FolderButtonClick);
+  connect(ManualLabel, &platform::qt::LinkLabel::clicked, this, &TInstallerForm::ManualLabelClick);
+
+  TaskLabel->setText(QString());
+  HelpURL = platform::qt::builtInManualAddress();
+  TargetFolder = platform::qt::programFolder();
+
+  const QSize hint = sizeHint();
+  setFixedSize(std::max(313, hint.width()), std::max(270, hint.height()));
+}
+
+TInstallerForm::~TInstallerForm() = default;
+
+void TInstallerForm::setChoicesEnabled(bool enabled) {
+  GoButton->setEnabled(enabled);
+  FolderEdit->setEnabled(enabled);
+  FolderButton->setEnabled(enabled);
+}
+
+void TInstallerForm::GoButtonClick() {
+  if (converting_) return;
+  const std::string folder = platform::qt::fileNameToBytes(FolderEdit->text());
+
+  converting_ = true;
+  setChoicesEnabled(false);
+  ProgressSeam progress;
+  progress.resetBar = [this] { ProgressBar->setValue(0); };
+  progress.stepBar = [this] {
+    ProgressBar->setValue(std::min(ProgressBar->value() + 1, 100));
+    ProgressBar->repaint();
+  };
+  progress.setTaskText = [this](const std::string& text) {
+    TaskLabel->setText(platform::qt::fromLatin1(text));
+    TaskLabel->repaint();
+  };
+  progress.processPendingEvents = [] { platform::qt::processPendingEvents(); };
+  auto converter = std::make_unique<PrepareCelex>(progress);
+
+  Installed = false;
+  for (const Step& step : kSteps) {
+    TaskLabel->setText(step.label);
+    repaint();
+    const std::string input = platform::findPathIgnoringCase(folder, step.input);
+    if (!converter->convertLexicon(input, TargetFolder + step.lexicon, step.language)) {
+      Installed = false;
+      converter.reset();
+      converting_ = false;
+      setChoicesEnabled(true);
+      platform::showMessage("Error encountered while installing Celex files!");
+      return;
+    }
+  }
+  Installed = true;
+  TaskLabel->setText("Finished!");
+  converter.reset();
+  converting_ = false;
+  setChoicesEnabled(true);
+  accept();
+}
+
+void TInstallerForm::ManualLabelClick() {
+  platform::qt::openAddress(HelpURL);
+}
+
+void TInstallerForm::FolderButtonClick() {
+  if (converting_) return;
+  platform::qt::FileDialogRequest request;
+  request.kind = platform::qt::FileDialogRequest::Kind::Folder;
+  request.title = "Celex cd-rom folder";
+  request.initialFileName = platform::qt::fileNameToBytes(FolderEdit->text());
+  std::string folder;
+  if (platform::qt::runFileDialog(this, request, folder))
+    FolderEdit->setText(platform::qt::fileNameFromBytes(folder));
+}
+
+void TInstallerForm::closeEvent(QCloseEvent* event) {
+  if (converting_) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+void TInstallerForm::reject() {
+  if (converting_) return;
+  QDialog::reject();
+}

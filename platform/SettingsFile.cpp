@@ -1,0 +1,178 @@
+#include "platform/SettingsFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/NumberFormat.h"
+#include "platform/TextFile.h"
+
+namespace platform {
+namespace {
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string stripBlanks(const std::string& text) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && isBlank(text[begin])) ++begin;
+  while (end > begin && isBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+char upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (upper(a[i]) != upper(b[i])) return false;
+  return true;
+}
+
+// A section line "[name]": true with its name.
+bool sectionName(const std::string& line, std::string& name) {
+  const std::string stripped = stripBlanks(line);
+  if (stripped.empty() || stripped[0] != '[') return false;
+  const size_t close = stripped.find(']');
+  name =
+      stripBlanks(stripped.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+  return true;
+}
+
+// An entry line "key=value": true with both, blanks around them removed.
+bool entry(const std::string& line, std::string& key, std::string& value) {
+  const std::string stripped = stripBlanks(line);
+  if (stripped.empty() || stripped[0] == ';') return false;
+  const size_t equals = stripped.find('=');
+  if (equals == std::string::npos) return false;
+  key = stripBlanks(stripped.substr(0, equals));
+  value = stripBlanks(stripped.substr(equals + 1));
+  // A value in matching quotes stands for what is between them.
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return true;
+}
+
+bool readWholeFile(const std::string& path, std::string& contents) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+}  // namespace
+
+bool findIniValue(const std::string& contents, const std::string& section, const std::string& key,
+                  std::string& value) {
+  bool inSection = false;
+  for (const std::string& line : splitLines(contents)) {
+    std::string name;
+    if (sectionName(line, name)) {
+      inSection = sameIgnoringCase(name, section);
+      continue;
+    }
+    std::string lineKey;
+    std::string lineValue;
+    if (inSection && entry(line, lineKey, lineValue) && sameIgnoringCase(lineKey, key)) {
+      value = lineValue;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string setIniValue(const std::string& contents, const std::string& section,
+                        const std::string& key, const std::string& value) {
+  std::vector<std::string> lines = splitLines(contents);
+  const std::string newLine = key + "=" + value;
+  bool inSection = false;
+  bool sectionFound = false;
+  size_t insertAt = lines.size();
+  bool done = false;
+  for (size_t i = 0; i < lines.size() && !done; ++i) {
+    std::string name;
+    if (sectionName(lines[i], name)) {
+      if (inSection) break;  // the end of our section: the key is new
+      inSection = sameIgnoringCase(name, section);
+      if (inSection && !sectionFound) {
+        sectionFound = true;
+        insertAt = i + 1;
+      } else {
+        inSection = false;
+      }
+      continue;
+    }
+    if (!inSection) continue;
+    std::string lineKey;
+    std::string lineValue;
+    if (entry(lines[i], lineKey, lineValue)) {
+      if (sameIgnoringCase(lineKey, key)) {
+        lines[i] = newLine;
+        done = true;
+      } else {
+        insertAt = i + 1;
+      }
+    }
+  }
+  if (!done) {
+    if (sectionFound) {
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), newLine);
+    } else {
+      if (!lines.empty() && !stripBlanks(lines.back()).empty()) lines.push_back("");
+      lines.push_back("[" + section + "]");
+      lines.push_back(newLine);
+    }
+  }
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+bool SettingsFile::readBool(const std::string& section, const std::string& key,
+                            bool byDefault) const {
+  std::string text = readString(section, key, "");
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+    text = "$" + text.substr(2);
+  try {
+    return textToInt(text) != 0;
+  } catch (const ConversionError&) {
+    return byDefault;
+  }
+}
+
+std::string SettingsFile::readString(const std::string& section, const std::string& key,
+                                     const std::string& byDefault) const {
+  std::string contents;
+  std::string value;
+  if (!readWholeFile(path_, contents) || !findIniValue(contents, section, key, value))
+    value = byDefault;
+  if (value.size() > kMaxStringLength) value.resize(kMaxStringLength);
+  return value;
+}
+
+bool SettingsFile::writeBool(const std::string& section, const std::string& key, bool value) {
+  return writeString(section, key, value ? "1" : "0");
+}
+
+bool SettingsFile::writeString(const std::string& section, const std::string& key,
+                               const std::string& value) {
+  std::string contents;
+  readWholeFile(path_, contents);  // a missing file starts empty
+  const std::string text = setIniValue(contents, section, key, value);
+  std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.close();
+  return !out.fail();
+}
+
+std::string SettingsFile::writeError() const {
+  return "Unable to write to " + path_;
+}
+
+}  // namespace platform

@@ -1,0 +1,272 @@
+#include "platform/qt/Controls.h"
+
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/NumberFormat.h"
+#include "platform/qt/Latin1.h"
+
+namespace platform::qt {
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, &Edit::changed);
+}
+
+Edit::Edit(const std::string& text, QWidget* parent) : Edit(parent) {
+  setLatin1Text(text);
+}
+
+std::string Edit::latin1Text() const {
+  return toLatin1(text());
+}
+
+void Edit::setLatin1Text(const std::string& text) {
+  setText(fromLatin1(text));
+}
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+  // toggled comes with every change of state, from a click or from setChecked alike.
+  connect(this, &QCheckBox::toggled, this, &CheckBox::clickEvent);
+}
+
+ComboBox::ComboBox(const QStringList& items, int selected, QWidget* parent) : QComboBox(parent) {
+  setEditable(false);
+  addItems(items);
+  setCurrentIndex(selected);
+  // activated comes only from the user's choice; setCurrentIndex raises currentIndexChanged only.
+  connect(this, &QComboBox::activated, this, &ComboBox::changed);
+}
+
+std::string ComboBox::latin1Text() const {
+  return toLatin1(currentText());
+}
+
+CommandComboBox::CommandComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  setDuplicatesEnabled(false);
+  lineEdit()->installEventFilter(this);
+}
+
+std::string CommandComboBox::latin1Text() const {
+  return toLatin1(currentText());
+}
+
+void CommandComboBox::setLatin1Text(const std::string& text) {
+  setEditText(fromLatin1(text));
+}
+
+int CommandComboBox::findIgnoringCase(const std::string& text) const {
+  const QString wanted = fromLatin1(text);
+  for (int i = 0; i < count(); ++i)
+    if (QString::compare(itemText(i), wanted, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+bool CommandComboBox::addToHistory(const std::string& text) {
+  if (findIgnoringCase(text) >= 0) return false;
+  const QString entry = fromLatin1(text);
+  int place = 0;
+  while (place < count() && QString::compare(itemText(place), entry, Qt::CaseInsensitive) < 0)
+    ++place;
+  // Adding an item must not replace what is being typed.
+  const QString typed = currentText();
+  insertItem(place, entry);
+  setEditText(typed);
+  return true;
+}
+
+std::vector<std::string> CommandComboBox::history() const {
+  std::vector<std::string> lines;
+  for (int i = 0; i < count(); ++i) lines.push_back(toLatin1(itemText(i)));
+  return lines;
+}
+
+bool CommandComboBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != lineEdit() || event->type() != QEvent::KeyPress)
+    return QComboBox::eventFilter(watched, event);
+  auto* keyEvent = static_cast<QKeyEvent*>(event);
+  char key = 0;
+  if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+    key = 13;
+  } else {
+    const QString text = keyEvent->text();
+    if (text.size() != 1 || text[0].unicode() > 0xFF || text[0].unicode() == 0)
+      return QComboBox::eventFilter(watched, event);
+    key = static_cast<char>(text[0].unicode());
+  }
+  emit keyPress(&key);
+  if (key == 0) return true;
+  return QComboBox::eventFilter(watched, event);
+}
+
+// The tab bar counts the input events it handles, so that the page control can tell the user's
+// changes of page from the program's.
+class PageControl::TabBar : public QTabBar {
+ public:
+  explicit TabBar(PageControl* owner) : QTabBar(owner), owner_(owner) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::Shortcut: {
+        ++owner_->userInputDepth_;
+        bool handled = QTabBar::event(event);
+        --owner_->userInputDepth_;
+        return handled;
+      }
+      default:
+        return QTabBar::event(event);
+    }
+  }
+
+ private:
+  PageControl* owner_;
+};
+
+PageControl::PageControl(QWidget* parent) : QTabWidget(parent) {
+  setTabBar(new TabBar(this));
+  connect(this, &QTabWidget::currentChanged, this, &PageControl::onCurrentChanged);
+}
+
+void PageControl::setActivePage(int index) {
+  settling_ = true;
+  QTabWidget::setCurrentIndex(index);
+  settling_ = false;
+  shown_ = currentIndex();
+}
+
+void PageControl::setActivePage(QWidget* page) {
+  setActivePage(indexOf(page));
+}
+
+void PageControl::keyPressEvent(QKeyEvent* event) {
+  ++userInputDepth_;
+  QTabWidget::keyPressEvent(event);
+  --userInputDepth_;
+}
+
+void PageControl::onCurrentChanged(int index) {
+  if (userInputDepth_ == 0 || settling_ || shown_ < 0) {
+    shown_ = index;
+    return;
+  }
+  // The user's change: show the old page again while the window decides, so that a handler that
+  // refuses can select and focus a control on the page being left.
+  const int target = index;
+  settling_ = true;
+  QTabWidget::setCurrentIndex(shown_);
+  bool allow = true;
+  emit changing(&allow);
+  // A handler may itself have brought another page forward (to show a bad entry); that stands.
+  shown_ = currentIndex();
+  if (allow) {
+    QTabWidget::setCurrentIndex(target);
+    shown_ = currentIndex();
+  }
+  settling_ = false;
+  if (allow) emit changed();
+}
+
+UpDown::UpDown(QLineEdit* associate, int minimum, int maximum, int increment, int position,
+               QWidget* parent)
+    : QWidget(parent),
+      associate_(associate),
+      up_(new QToolButton(this)),
+      down_(new QToolButton(this)),
+      minimum_(minimum),
+      maximum_(maximum),
+      increment_(increment),
+      position_(position) {
+  up_->setArrowType(Qt::UpArrow);
+  down_->setArrowType(Qt::DownArrow);
+  for (QToolButton* button : {up_, down_}) {
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    button->setFixedWidth(16);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(up_);
+  layout->addWidget(down_);
+  connect(up_, &QToolButton::clicked, this, &UpDown::stepUp);
+  connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
+  if (associate_ != nullptr) associate_->installEventFilter(this);
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == associate_ && event->type() == QEvent::KeyPress && isEnabled()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      step(key == Qt::Key_Up ? +1 : -1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::step(int direction) {
+  if (!isEnabled()) return;
+  long long current = position_;
+  if (associate_ != nullptr) {
+    try {
+      current = platform::textToInt(platform::trim(toLatin1(associate_->text())));
+    } catch (const platform::ConversionError&) {
+      // Text that is not a number: the spinner goes on from where it was.
+    }
+  }
+  current = std::clamp<long long>(current, minimum_, maximum_);
+  long long next = current + static_cast<long long>(direction) * increment_;
+  position_ = static_cast<int>(std::clamp<long long>(next, minimum_, maximum_));
+  if (associate_ != nullptr) associate_->setText(QString::number(position_));
+}
+
+LinkLabel::LinkLabel(const QString& caption, QColor rest, QColor hover, QWidget* parent)
+    : QLabel(caption, parent), rest_(rest), hover_(hover) {
+  QFont underlined = font();
+  underlined.setUnderline(true);
+  setFont(underlined);
+  setCursor(Qt::PointingHandCursor);
+  setTextColour(rest_);
+}
+
+QColor LinkLabel::textColour() const {
+  return palette().color(QPalette::WindowText);
+}
+
+void LinkLabel::setTextColour(QColor colour) {
+  QPalette shades = palette();
+  shades.setColor(QPalette::WindowText, colour);
+  setPalette(shades);
+}
+
+void LinkLabel::enterEvent(QEnterEvent* event) {
+  setTextColour(hover_);
+  QLabel::enterEvent(event);
+}
+
+void LinkLabel::leaveEvent(QEvent* event) {
+  setTextColour(rest_);
+  QLabel::leaveEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit clicked();
+}
+
+}  // namespace platform::qt

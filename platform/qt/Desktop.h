@@ -1,0 +1,36 @@
+// What the windows need of the desktop around them: the program's folder, the user's regional
+// decimal separator, the event loop, and the desktop's browser for an address. Addresses go to
+// the browser through Qt's desktop services, never through a shell.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform::qt {
+
+// The folder of the executable with a trailing "/", as the file system's bytes. Needs the
+// application object.
+std::string programFolder();
+
+// To call right after the QApplication is constructed: Qt sets LC_NUMERIC from the user's
+// locale, which would change how the C library prints numbers; it goes back to "C", and the
+// program's regional decimal separator is taken from the system locale instead.
+void adoptRegionalSettings();
+
+// Lets the waiting events of the windows run (repaints, clicks), as a long job does at each step.
+void processPendingEvents();
+
+// A file's address for the browser ("file:///..."), percent-encoded so that it is plain ASCII.
+std::string fileAddress(const std::string& pathBytes);
+
+// The manual that comes with the program, "manual.html" in the program's folder.
+std::string builtInManualAddress();
+
+// Hands an address (a web address, a file URL or a path) to the desktop's browser; false when it
+// could not be handed over.
+bool openAddress(const std::string& address);
+
+// Tests replace the browser; an empty function restores it.
+void setAddressOpener(std::function<bool(const std::string&)> opener);
+
+}  // namespace platform::qt
