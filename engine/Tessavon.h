@@ -117,7 +117,7 @@ class Tessavon {
   std::array<std::array<int, kLatinLetters>, kLatinLetters> bigramTable{};
   std::array<std::array<int, kFrenchLetters>, kFrenchLetters> firstBigramTable{};
   std::array<std::array<int, kFrenchLetters>, kFrenchLetters> lastBigramTable{};
-  std::vector<std::string> bigramNames;        // kLatinBigrams, in bigram-file order
+  std::vector<std::string> bigramNames;  // kLatinBigrams, in bigram-file order
   std::array<std::array<int, kFrenchLetters>, kFrenchLetters> frenchBigramTable{};
   std::vector<std::string> frenchBigramNames;  // kFrenchBigrams, in bigram-file order
 
@@ -125,7 +125,8 @@ class Tessavon {
   int nonWordFound = 0;
   int wordFound = 0;
   int candidateNeighbours = 0;
-  std::vector<std::string> neighbours;  // at most kNeighbourSlots spellings
+  // The first kNeighbourSlots distinct neighbours in lexicon order; neighbourCount counts them all.
+  std::vector<std::string> neighbours;
   int candidateBigramSum = 0;
   int candidateCount = 0;
   int forbiddenLetterCount = 0;
@@ -151,6 +152,17 @@ class Tessavon {
  private:
   void performTask();
   int countLexiconLines();
-  void readLexicon();
+  bool readLexicon();
   int readPositionalBigrams(const std::string& fileName, unsigned alphabetSize);
+
+  void sizeTables();
+  void copyTaskSettings(const Tessavon& other);
+  bool readBigramFile(unsigned alphabetSize);
+  void reportBadLine(const std::string& path, int lineNumber, const std::string& problem);
+
+  std::string logFileName;
+  // Lines of the lexicon file between counting and reading; emptied by the load.
+  std::vector<std::string> lexiconLines;
+  // Entry index of every distinct neighbour of the current count, beyond the stored slots too.
+  std::vector<int> neighbourEntries;
 };

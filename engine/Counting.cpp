@@ -1,0 +1,178 @@
+// The two lexical statistics of an item (its orthographic neighbours and its summated type
+// bigram frequency) and the check report built on them. Both counts scan the loaded tables the
+// plain way, entry by entry and name by name, and leave their side results in the members.
+#include <cmath>
+
+#include "engine/NumberText.h"
+#include "engine/Tessavon.h"
+
+namespace {
+
+// A character of the item, or none beyond its end.
+char at(const std::string& text, int position) {
+  return position < static_cast<int>(text.size()) ? text[static_cast<size_t>(position)] : '\0';
+}
+
+const std::string kListIndent = "                  - ";
+
+}  // namespace
+
+int Tessavon::countNeighbours(int length, const std::string& item) {
+  itemLogFrequency = 0.0f;
+  neighbourCount = 0;
+  neighbours.clear();
+  neighbourEntries.clear();
+  previousEntry.clear();
+  inLexicon = 0;
+  const bool nonWordGeneration = task == NW_Generation || task == NW_Generation_List;
+  const bool mayStopEarly = task == W_Generation && neighbourConstraintOn == 1;
+
+  for (int i = 0; i < entryCount; ++i) {
+    const std::string& entry = spellings[static_cast<size_t>(i)];
+    matchingLetters = 0;
+    if (spellingLengths[static_cast<size_t>(i)] == length) {
+      if (item == entry) {
+        inLexicon = 1;
+        if (nonWordGeneration) {
+          neighbourCount = -1;
+          return -1;
+        }
+        itemLogFrequency = logFrequencies[static_cast<size_t>(i)];
+      }
+      // A spelling repeated on consecutive lines counts once.
+      if (entry != previousEntry) {
+        bool givenUp = false;
+        for (int p = 0; p < length; ++p) {
+          if (at(entry, p) == at(item, p)) ++matchingLetters;
+          if (p == 1 && matchingLetters == 0) {
+            givenUp = true;
+            break;
+          }
+        }
+        if (!givenUp && matchingLetters == length - 1) {
+          bool known = false;
+          for (int seen : neighbourEntries)
+            if (spellings[static_cast<size_t>(seen)] == entry) {
+              known = true;
+              break;
+            }
+          if (!known) {
+            neighbourEntries.push_back(i);
+            if (static_cast<int>(neighbours.size()) < kNeighbourSlots) neighbours.push_back(entry);
+            ++neighbourCount;
+          }
+        }
+        // A single word search rejects the candidate anyway once the count passes the maximum.
+        if (mayStopEarly && neighbourCount > maxNeighbours) return neighbourCount;
+      }
+    }
+    previousEntry = entry;
+  }
+  return neighbourCount;
+}
+
+int Tessavon::sumBigramFrequencies(int bigramCount, const std::string& item) {
+  bigramSum = 0;
+  const size_t count = bigramCount > 0 ? static_cast<size_t>(bigramCount) : 0;
+  candidateBigrams.assign(count, std::string());
+  candidateBigramFrequencies.assign(count, 0);
+  for (size_t r = 0; r < count; ++r) {
+    candidateBigrams[r] = {at(item, static_cast<int>(r)), at(item, static_cast<int>(r) + 1)};
+  }
+
+  const bool french = language == French;
+  if (!french && language != Dutch && language != English && language != German) return bigramSum;
+  const std::vector<std::string>& names = french ? frenchBigramNames : bigramNames;
+  const int columns = french ? kFrenchLetters : kLatinLetters;
+  for (size_t r = 0; r < count; ++r) {
+    const std::string& bigram = candidateBigrams[r];
+    for (size_t n = 0; n < names.size(); ++n) {
+      const std::string& name = names[n];
+      if (name.size() < 2 || name[0] != bigram[0] || name[1] != bigram[1]) continue;
+      const int row = static_cast<int>(n) / columns;
+      const int column = static_cast<int>(n) % columns;
+      const int frequency = french ? frenchBigramTable[row][column] : bigramTable[row][column];
+      candidateBigramFrequencies[r] = static_cast<std::uint32_t>(frequency);
+      bigramSum += frequency;
+    }
+  }
+  return bigramSum;
+}
+
+void Tessavon::checkItem(const std::string& item) {
+  inLexicon = 0;
+  if (task == NW_Checking) {
+    itemLength = nonWordLength;
+    bigramCount = nonWordLength - 1;
+    countNeighbours(itemLength, nonWordBuffer);
+    sumBigramFrequencies(bigramCount, nonWordBuffer);
+  } else if (task == W_Checking) {
+    itemLength = wordLength;
+    bigramCount = wordLength - 1;
+    countNeighbours(itemLength, wordBuffer);
+    sumBigramFrequencies(bigramCount, wordBuffer);
+  }
+
+  writeLine("     -Checking word/non-word...");
+  if (task == NW_Checking && inLexicon == 1)
+    writeLine("          +Warning: " + item +
+              " is not a valid nonword because it is present in CELEX!");
+  if (task == W_Checking && inLexicon == 0)
+    writeLine("          +Warning: " + item +
+              " is not a valid word because it is not present in CELEX!");
+  const std::string neighbourLine = "          +Number of neighbors in the CELEX: " +
+                                    unsignedToText5(static_cast<std::uint32_t>(neighbourCount));
+  if (inLexicon == 1) {
+    writeLine("          +Results for the word '" + item + "'");
+    writeLine("          +Log Frequency Per Million: " + floatToText4(itemLogFrequency));
+    const float frequency =
+        static_cast<float>(std::pow(10.0, static_cast<double>(itemLogFrequency)));
+    writeLine("          +Frequency Per Million: " + floatToText4(frequency));
+    writeLine(neighbourLine);
+  } else {
+    writeLine("          +Results for the nonword " + item + ":");
+    writeLine(neighbourLine);
+  }
+  std::string bigrams;
+  for (int k = 0; k < bigramCount && k < static_cast<int>(candidateBigrams.size()); ++k) {
+    if (k > 0) bigrams += ' ';
+    bigrams += candidateBigrams[static_cast<size_t>(k)];
+  }
+  writeLine("          +Summated type bigram frequency <" + bigrams +
+            "> in the CELEX: " + std::to_string(bigramSum));
+  writeLine("");
+}
+
+void Tessavon::printDetails() {
+  const bool found = task == NW_Checking || task == W_Checking ||
+                     (task == W_Generation && wordFound == 1) ||
+                     (task == NW_Generation && nonWordFound == 1);
+  if (found) {
+    writeLine("          +Found Neighbors:");
+    // Only the stored spellings can be shown; the count may go beyond them.
+    for (int k = 0; k < neighbourCount && k < static_cast<int>(neighbours.size()); ++k)
+      writeLine(kListIndent + neighbours[static_cast<size_t>(k)]);
+    writeLine("          +Separate type bigram frequencies:");
+    for (int k = 0; k < bigramCount && k < static_cast<int>(candidateBigrams.size()); ++k)
+      writeLine(kListIndent + candidateBigrams[static_cast<size_t>(k)] + "     " +
+                unsignedToText7(candidateBigramFrequencies[static_cast<size_t>(k)]));
+  }
+  writeLine("");
+}
+
+// Typed accented letters arrive in the old DOS code pages; the French lexicon is in Latin-1.
+std::string& Tessavon::convertFrenchInput(std::string& item) {
+  static constexpr unsigned char kTyped[] = {0x81, 0x82, 0x83, 0x85, 0x87, 0x88, 0x89,
+                                             0x8A, 0x8B, 0x8C, 0x93, 0x96, 0x97};
+  static constexpr unsigned char kStored[] = {0xFC, 0xE9, 0xE2, 0xE0, 0xE7, 0xEA, 0xEB,
+                                              0xE8, 0xEF, 0xEE, 0xF4, 0xFB, 0xF9};
+  for (char& c : item) {
+    const unsigned char code = static_cast<unsigned char>(c);
+    for (size_t k = 0; k < sizeof kTyped; ++k)
+      if (code == kTyped[k]) {
+        c = static_cast<char>(kStored[k]);
+        break;
+      }
+  }
+  return item;
+}

@@ -1,0 +1,242 @@
+// Loading a language's three data files: the lexicon, the bigram type frequencies and the
+// positional bigram counts. A lexicon or bigram file that does not read as its format says, or
+// that goes beyond the engine's capacities, is refused with the file and the line, and the
+// engine is then not loaded; the tables of the last completed load are kept until one completes.
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <locale>
+#include <string_view>
+
+#include "engine/NumberText.h"
+#include "engine/Tessavon.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+struct LanguageFiles {
+  const char* name;
+  const char* lexicon;
+  const char* bigrams;
+  const char* positional;
+  const char* source;  // the database the lexicon comes from, as the progress lines name it
+};
+
+const LanguageFiles& filesOf(int language) {
+  static const std::array<LanguageFiles, 4> files = {{
+      {"Dutch", "celexDUT.txt", "bigrDUT.txt", "biposDUT.txt", "Celex"},
+      {"English", "celexENG.txt", "bigrENG.txt", "biposENG.txt", "Celex"},
+      {"French", "celexFRE.txt", "bigrFRE.txt", "biposFRE.txt", "Lexique"},
+      {"German", "celexGER.txt", "bigrGER.txt", "biposGER.txt", "Celex"},
+  }};
+  return files[static_cast<size_t>(language - 1)];
+}
+
+// White space as the C library's readers see it, whatever the locale.
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+void skipSpace(std::string_view text, size_t& at) {
+  while (at < text.size() && isSpace(text[at])) ++at;
+}
+
+std::string_view takeWord(std::string_view text, size_t& at) {
+  size_t begin = at;
+  while (at < text.size() && !isSpace(text[at])) ++at;
+  return text.substr(begin, at - begin);
+}
+
+// An optional sign and decimal digits within 32 bits.
+bool readInt(std::string_view text, size_t& at, int& value) {
+  size_t from = at;
+  if (from + 1 < text.size() && text[from] == '+' && text[from + 1] != '-') ++from;
+  auto result = std::from_chars(text.data() + from, text.data() + text.size(), value);
+  if (result.ec != std::errc()) return false;
+  at = static_cast<size_t>(result.ptr - text.data());
+  return true;
+}
+
+// A decimal fraction with a point, whatever the locale; only finite values.
+bool readFloat(std::string_view text, size_t& at, float& value) {
+  size_t from = at;
+  if (from + 1 < text.size() && text[from] == '+' && text[from + 1] != '-') ++from;
+  auto result = std::from_chars(text.data() + from, text.data() + text.size(), value);
+  if (result.ec != std::errc() || !std::isfinite(value)) return false;
+  at = static_cast<size_t>(result.ptr - text.data());
+  return true;
+}
+
+bool onlySpaceLeft(std::string_view text, size_t at) {
+  skipSpace(text, at);
+  return at == text.size();
+}
+
+}  // namespace
+
+bool Tessavon::openLexicon() {
+  lexiconLoaded = false;
+  if (language < Dutch || language > German) {
+    reportError("illegal language choice");
+    return false;
+  }
+  const LanguageFiles& files = filesOf(language);
+  const bool french = language == French;
+  writeLine("     -Opening dictionary...");
+
+  lexiconPath.clear();
+  bigramPath.clear();
+  lexiconPath = dataDirectory + files.lexicon;
+  if (!platform::loadTextLines(lexiconPath, lexiconLines)) {
+    reportError("Error on opening " + lexiconPath);
+    return false;
+  }
+  bigramPath = dataDirectory + files.bigrams;
+  const bool loaded = readBigramFile(french ? kFrenchLetters : kLatinLetters) && [&] {
+    entryCount = countLexiconLines();
+    if (entryCount > kMaxEntries) {
+      reportBadLine(lexiconPath, kMaxEntries + 1,
+                    "the lexicon holds more than " + std::to_string(kMaxEntries) + " entries");
+      return false;
+    }
+    writeLine(std::string("     -Reading ") + files.source + " info...");
+    return readLexicon();
+  }();
+  lexiconLines.clear();
+  lexiconLines.shrink_to_fit();
+  if (!loaded) {
+    entryCount = static_cast<int>(spellings.size());
+    return false;
+  }
+
+  writeLine("     -Retrieving positional bigram frequency data...");
+  readPositionalBigrams(files.positional, french ? kFrenchLetters : kLatinLetters);
+  lexiconLoaded = true;
+  return true;
+}
+
+void Tessavon::reportBadLine(const std::string& path, int lineNumber, const std::string& problem) {
+  reportError("Error on reading " + path + ", line " + std::to_string(lineNumber) + ": " + problem);
+}
+
+// Fills the bigram names and counts of one alphabet. The line's position, not its text,
+// decides the cell; the table is replaced only when every line has been read.
+bool Tessavon::readBigramFile(unsigned alphabetSize) {
+  std::vector<std::string> lines;
+  if (!platform::loadTextLines(bigramPath, lines)) {
+    reportError("Error on opening " + bigramPath);
+    return false;
+  }
+  const size_t expected = static_cast<size_t>(alphabetSize) * alphabetSize;
+  std::vector<std::string> names(expected);
+  std::vector<int> counts(expected);
+  for (size_t i = 0; i < lines.size() && i < expected; ++i) {
+    std::string_view line = lines[i];
+    size_t at = 0;
+    skipSpace(line, at);
+    std::string_view name = takeWord(line, at);
+    skipSpace(line, at);
+    if (name.size() != 2 || !readInt(line, at, counts[i]) || !onlySpaceLeft(line, at)) {
+      reportBadLine(bigramPath, static_cast<int>(i + 1),
+                    "not a bigram of two letters, a tab and its frequency");
+      return false;
+    }
+    names[i] = std::string(name);
+  }
+  if (lines.size() != expected) {
+    reportError("Error on reading " + bigramPath + ": " + std::to_string(lines.size()) +
+                " lines where a bigram file holds " + std::to_string(expected));
+    return false;
+  }
+
+  std::vector<std::string>& targetNames =
+      alphabetSize == kFrenchLetters ? frenchBigramNames : bigramNames;
+  targetNames = std::move(names);
+  for (size_t i = 0; i < expected; ++i) {
+    if (alphabetSize == kFrenchLetters)
+      frenchBigramTable[i / kFrenchLetters][i % kFrenchLetters] = counts[i];
+    else
+      bigramTable[i / kLatinLetters][i % kLatinLetters] = counts[i];
+  }
+  return true;
+}
+
+int Tessavon::countLexiconLines() {
+  return static_cast<int>(lexiconLines.size());
+}
+
+// Reads entryCount entries of the form length, a backslash, the spelling, white space and the
+// log frequency. A spelling that begins with a capital has its capitals A to Z lowered.
+bool Tessavon::readLexicon() {
+  std::vector<std::string> newSpellings(static_cast<size_t>(entryCount));
+  std::vector<int> newLengths(static_cast<size_t>(entryCount));
+  std::vector<float> newFrequencies(static_cast<size_t>(entryCount));
+  for (int i = 0; i < entryCount; ++i) {
+    std::string_view line = lexiconLines[static_cast<size_t>(i)];
+    size_t at = 0;
+    skipSpace(line, at);
+    int length = 0;
+    bool readable = readInt(line, at, length) && at < line.size() && line[at] == '\\';
+    std::string_view spelling;
+    if (readable) {
+      ++at;
+      spelling = takeWord(line, at);
+      skipSpace(line, at);
+      readable =
+          !spelling.empty() && readFloat(line, at, newFrequencies[i]) && onlySpaceLeft(line, at);
+    }
+    if (!readable) {
+      reportBadLine(lexiconPath, i + 1,
+                    "not a length, a backslash, a spelling, a tab and a log frequency");
+      return false;
+    }
+    if (spelling.size() > static_cast<size_t>(kMaxSpellingLength)) {
+      reportBadLine(
+          lexiconPath, i + 1,
+          "a spelling of more than " + std::to_string(kMaxSpellingLength) + " characters");
+      return false;
+    }
+    if (length != static_cast<int>(spelling.size())) {
+      reportBadLine(lexiconPath, i + 1, "the length field differs from the length of the spelling");
+      return false;
+    }
+    std::string& stored = newSpellings[i];
+    stored = std::string(spelling);
+    if (stored[0] >= 'A' && stored[0] <= 'Z')
+      for (char& c : stored)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    newLengths[i] = length;
+  }
+  spellings = std::move(newSpellings);
+  spellingLengths = std::move(newLengths);
+  logFrequencies = std::move(newFrequencies);
+
+  const LanguageFiles& files = filesOf(language);
+  writeLine(std::string("          +Language selected: ") + files.name);
+  writeLine(std::string("          +Number of ") + files.source +
+            " lines read: " + unsignedToText5(static_cast<std::uint32_t>(entryCount)));
+  return true;
+}
+
+// The positional counts keep the old rule: a file that is missing or cannot be read to its end
+// is reported, and the counts not read stay 0; the load completes all the same.
+int Tessavon::readPositionalBigrams(const std::string& fileName, unsigned alphabetSize) {
+  for (auto& row : firstBigramTable) row.fill(0);
+  for (auto& row : lastBigramTable) row.fill(0);
+  std::ifstream in(dataDirectory + fileName);
+  in.imbue(std::locale::classic());
+  bool complete = static_cast<bool>(in);
+  for (unsigned i = 0; complete && i < alphabetSize * alphabetSize; ++i) {
+    std::string text;
+    int count = 0;
+    complete = static_cast<bool>(in >> text >> count);
+    if (!complete) break;
+    firstBigramTable[i / alphabetSize][i % alphabetSize] = count;
+    complete = static_cast<bool>(in >> count);
+    if (complete) lastBigramTable[i / alphabetSize][i % alphabetSize] = count;
+  }
+  if (!complete) reportError("error on reading " + fileName);
+  writeLine("");
+  return 1;
+}
