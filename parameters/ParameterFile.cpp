@@ -123,8 +123,9 @@ std::optional<float> readFloatField(FieldReader& reader) {
   if (!field) return std::nullopt;
   const char* begin = field->data();
   const char* end = begin + field->size();
-  if (begin != end && *begin == '+') ++begin;
-  if (begin == end) return std::nullopt;
+  const bool plusSign = begin != end && *begin == '+';
+  if (plusSign) ++begin;
+  if (begin == end || (plusSign && *begin == '-')) return std::nullopt;
   float value = 0;
   auto result = std::from_chars(begin, end, value, std::chars_format::general);
   if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;

@@ -193,6 +193,8 @@ TEST_F(ParameterFile, MalformedFileIsRefusedAndLeavesTheRecordAlone) {
       {"frequency not a number", replaced(kDefaultFile, "   0 1", "   0 high")},
       {"frequency with a comma", replaced(kDefaultFile, "   0 1", "   0,5 1")},
       {"frequency out of range", replaced(kDefaultFile, "   0 1", "   0 1e999")},
+      {"frequency with two signs", replaced(kDefaultFile, "   0 1", "   +-1 1")},
+      {"frequency without digits", replaced(kDefaultFile, "   0 1", "   0 +")},
   };
   for (const auto& [label, bytes] : cases) {
     writePmf("bad", bytes);
