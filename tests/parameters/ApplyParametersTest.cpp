@@ -6,35 +6,19 @@
 
 #include "engine/Tessavon.h"
 #include "parameters/Parameters.h"
-#include "tests/support/Fakes.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/LexiconFixture.h"
 
 namespace {
 
-using testing_support::FakeClock;
-using testing_support::RecordingMessageBox;
-using testing_support::ScriptedRandom;
-using testing_support::TempDir;
+using testing_support::EngineHarness;
+using testing_support::LexiconFixture;
 
 const char* const kOpening = "     -Opening dictionary...";
 
-// The smallest English data folder that loads: two entries and all-zero bigram tables.
-void writeEnglishData(const TempDir& dir) {
-  std::string bigrams;
-  std::string positional;
-  for (char a = 'a'; a <= 'z'; ++a)
-    for (char b = 'a'; b <= 'z'; ++b) {
-      bigrams += std::string{a, b} + "\t0\n";
-      positional += std::string{a, b} + "\t0\t0\n";
-    }
-  dir.write("celexENG.txt", "5\\house\t1.2000\n3\\cat\t0.5000\n");
-  dir.write("bigrENG.txt", bigrams);
-  dir.write("biposENG.txt", positional);
-}
-
 class ApplyParameters : public ::testing::Test {
  protected:
-  ApplyParameters() : engine(&pane) {
-    engine.dataDirectory = dir.path();
+  ApplyParameters() : engine(*harness.engine) {
     engine.language = English;
     // What the window last set, which a record must not touch.
     engine.itemToCheck = "typed";
@@ -45,19 +29,23 @@ class ApplyParameters : public ::testing::Test {
     engine.nonWordLength = 12;
     engine.timeLimitOn = false;
     engine.timeLimitSeconds = 99;
-    pane.clear();
+    harness.mark();
   }
 
-  bool paneHas(const std::string& line) const {
-    return std::find(pane.lines().begin(), pane.lines().end(), line) != pane.lines().end();
+  void writeEnglishData() {
+    LexiconFixture english(English);
+    english.add("house", 1.2).add("cat", 0.5);
+    english.writeTo(harness.dir);
   }
 
-  FakeClock clock;
-  ScriptedRandom random;
-  RecordingMessageBox messages;
-  TempDir dir;
-  platform::OutputPane pane;
-  Tessavon engine;
+  bool wroteLine(const std::string& line) const {
+    const testing_support::Lines lines = harness.newLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+  EngineHarness harness;
+  Tessavon& engine;
+  const std::vector<std::string>& messages = harness.messages.messages();
 };
 
 TEST_F(ApplyParameters, TaskAndLengthComeFromTheThreeSwitches) {
@@ -88,7 +76,7 @@ TEST_F(ApplyParameters, TaskAndLengthComeFromTheThreeSwitches) {
     EXPECT_EQ(engine.wordLength, c.wordLength) << label;
     EXPECT_EQ(engine.nonWordLength, c.nonWordLength) << label;
   }
-  EXPECT_TRUE(pane.lines().empty());  // same language: nothing reloaded
+  EXPECT_TRUE(harness.newLines().empty());  // same language: nothing reloaded
 }
 
 TEST_F(ApplyParameters, NewRecordDescribesTimedNonWordGenerationWithEverythingOff) {
@@ -167,7 +155,7 @@ TEST_F(ApplyParameters, CopiesEverySettingAndLeavesTheWindowsOwn) {
 }
 
 TEST_F(ApplyParameters, AnotherLanguageIsSwitchedToAndLoaded) {
-  writeEnglishData(dir);
+  writeEnglishData();
   engine.language = Dutch;
   Parameters p;
   p.words = true;
@@ -178,14 +166,14 @@ TEST_F(ApplyParameters, AnotherLanguageIsSwitchedToAndLoaded) {
   EXPECT_EQ(engine.language, English);
   EXPECT_TRUE(engine.isLexiconLoaded());
   EXPECT_EQ(engine.entryCount, 2);
-  EXPECT_TRUE(paneHas(kOpening));
+  EXPECT_TRUE(wroteLine(kOpening));
   EXPECT_EQ(engine.task, W_Generation);
   EXPECT_EQ(engine.wordLength, 3);
-  EXPECT_TRUE(messages.messages().empty());
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ApplyParameters, TheSameLanguageIsNotReloaded) {
-  writeEnglishData(dir);
+  writeEnglishData();
   Parameters p;
   p.words = true;
   p.numberOfLetters = 3;
@@ -193,7 +181,7 @@ TEST_F(ApplyParameters, TheSameLanguageIsNotReloaded) {
   engine.applyParameters(p);
 
   EXPECT_FALSE(engine.isLexiconLoaded());
-  EXPECT_FALSE(paneHas(kOpening));
+  EXPECT_FALSE(wroteLine(kOpening));
   EXPECT_EQ(engine.wordLength, 3);
 }
 
@@ -206,8 +194,8 @@ TEST_F(ApplyParameters, AFailedLoadIsReportedAndTheSettingsAreStillCopied) {
 
   EXPECT_EQ(engine.language, French);
   EXPECT_FALSE(engine.isLexiconLoaded());
-  EXPECT_EQ(messages.messages(),
-            std::vector<std::string>{"Error on opening " + dir.file("celexFRE.txt")});
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"Error on opening " + harness.dir.file("celexFRE.txt")});
   EXPECT_EQ(engine.task, NW_Generation);
   EXPECT_TRUE(engine.heuristicOn);
 }
