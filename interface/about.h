@@ -1,0 +1,42 @@
+// The About box: the program's name and version, the references users are asked to credit (its
+// manual and the lexical databases its data come from) and the logo. It is made once at start-up
+// and shown modally by "About..." as often as asked; closing hides it.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <cstddef>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class TAboutBox : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TAboutBox(QWidget* owner = nullptr);
+
+  QFrame* Panel1;
+  QLabel* Version;
+  QPushButton* OKButton;
+  QPlainTextEdit* Memo1;
+  QFrame* Panel2;
+  QLabel* Image1;
+
+  // The decoded logo; a null image when the picture could not be decoded (the box then shows
+  // without it).
+  const QImage& logo() const { return logo_; }
+
+ private:
+  QImage logo_;
+};
+
+// The credits, line by line: three blocks of a heading and three lines indented by a tab.
+extern const char* const kAboutCredits;
+
+// Decodes a JPEG held in memory into an image; a null image when that fails.
+QImage imageFromJpeg(const unsigned char* data, std::size_t size);
+
+// The box the program entry made (null before).
+extern TAboutBox* AboutBox;
