@@ -200,4 +200,22 @@ TEST_F(ApplyParameters, AFailedLoadIsReportedAndTheSettingsAreStillCopied) {
   EXPECT_TRUE(engine.heuristicOn);
 }
 
+TEST_F(ApplyParameters, ABatchLineReachesTheEngine) {
+  Parameters record(&harness.pane);
+  ASSERT_TRUE(record.executeCommandLine("-w 1 -n 4 -neighbor 1 3 -l 5 words.prn true go! -n 0"));
+  ASSERT_TRUE(record.goRequested);
+
+  engine.applyParameters(record);
+
+  EXPECT_EQ(engine.task, W_Generation_List);
+  EXPECT_EQ(engine.wordLength, 4);
+  EXPECT_EQ(engine.neighbourConstraintOn, 1);
+  EXPECT_EQ(engine.minNeighbours, 1);
+  EXPECT_EQ(engine.maxNeighbours, 3);
+  EXPECT_EQ(engine.listLength, 5u);
+  EXPECT_EQ(engine.listFileName, "words.prn");
+  EXPECT_TRUE(engine.listDetails);
+  EXPECT_TRUE(harness.newLines().empty());
+}
+
 }  // namespace
