@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTabBar>
+#include <QToolButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/Controls.h"
+#include "platform/qt/Latin1.h"
+#include "tests/support/QtApp.h"
+
+using namespace platform::qt;
+using testing_support::click;
+using testing_support::clickAt;
+using testing_support::pressKey;
+using testing_support::typeText;
+
+namespace {
+
+// One of each control, with a counter on each event the windows listen to.
+struct Controls {
+  QWidget window;
+  Edit* edit = new Edit("5", &window);
+  CheckBox* check = new CheckBox("box", &window);
+  ComboBox* combo = new ComboBox({"Dutch", "English", "German", "French"}, 0, &window);
+  PageControl* pages = new PageControl(&window);
+  int edits = 0, clicks = 0, choices = 0, askings = 0, pageChanges = 0;
+  bool allowPage = true;
+
+  Controls() {
+    for (const char* name : {"Options", "Generation", "Checking", "Batch mode"})
+      pages->addTab(new QWidget, name);
+    QObject::connect(edit, &Edit::changed, [this] { ++edits; });
+    QObject::connect(check, &CheckBox::clickEvent, [this] { ++clicks; });
+    QObject::connect(combo, &ComboBox::changed, [this] { ++choices; });
+    QObject::connect(pages, &PageControl::changing, [this](bool* allow) {
+      ++askings;
+      *allow = allowPage;
+    });
+    QObject::connect(pages, &PageControl::changed, [this] { ++pageChanges; });
+    window.resize(400, 300);
+    pages->setGeometry(0, 100, 400, 200);
+    window.show();
+  }
+
+  void clickTab(int index) { clickAt(pages->tabBar(), pages->tabBar()->tabRect(index).center()); }
+};
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing_support::qtApplication(); }
+};
+
+struct EventCase {
+  const char* what;
+  std::function<void(Controls&)> act;
+  int edits, clicks, choices, askings, pageChanges;
+};
+
+TEST_F(ControlsTest, RaisesEventsByTheWindowsRules) {
+  const std::vector<EventCase> cases = {
+      {"program writes another text", [](Controls& c) { c.edit->setLatin1Text("6"); }, 1, 0, 0, 0,
+       0},
+      {"program writes the same text", [](Controls& c) { c.edit->setLatin1Text("5"); }, 0, 0, 0, 0,
+       0},
+      {"user types", [](Controls& c) { typeText(c.edit, "7"); }, 1, 0, 0, 0, 0},
+      {"program checks the box", [](Controls& c) { c.check->setChecked(true); }, 0, 1, 0, 0, 0},
+      {"program sets the state it has", [](Controls& c) { c.check->setChecked(false); }, 0, 0, 0, 0,
+       0},
+      {"user clicks the box", [](Controls& c) { click(c.check); }, 0, 1, 0, 0, 0},
+      {"program selects an item", [](Controls& c) { c.combo->setItemIndex(2); }, 0, 0, 0, 0, 0},
+      {"user picks an item", [](Controls& c) { pressKey(c.combo, Qt::Key_Down); }, 0, 0, 1, 0, 0},
+      {"program shows a page", [](Controls& c) { c.pages->setActivePage(2); }, 0, 0, 0, 0, 0},
+      {"program shows a page through setCurrentIndex",
+       [](Controls& c) { c.pages->setCurrentIndex(3); }, 0, 0, 0, 0, 0},
+      {"user clicks a tab", [](Controls& c) { c.clickTab(1); }, 0, 0, 0, 1, 1},
+      {"user clicks the tab shown", [](Controls& c) { c.clickTab(0); }, 0, 0, 0, 0, 0},
+      {"user clicks a tab, refused",
+       [](Controls& c) {
+         c.allowPage = false;
+         c.clickTab(1);
+       },
+       0, 0, 0, 1, 0},
+      {"user moves on with the keyboard",
+       [](Controls& c) { pressKey(c.pages, Qt::Key_Tab, QString(), Qt::ControlModifier); }, 0, 0, 0,
+       1, 1},
+  };
+  for (const EventCase& test : cases) {
+    SCOPED_TRACE(test.what);
+    Controls c;
+    test.act(c);
+    EXPECT_EQ(c.edits, test.edits);
+    EXPECT_EQ(c.clicks, test.clicks);
+    EXPECT_EQ(c.choices, test.choices);
+    EXPECT_EQ(c.askings, test.askings);
+    EXPECT_EQ(c.pageChanges, test.pageChanges);
+  }
+}
+
+TEST_F(ControlsTest, PageChangeFollowsTheAnswer) {
+  Controls c;
+  c.clickTab(2);
+  EXPECT_EQ(c.pages->activePage(), 2);
+  c.allowPage = false;
+  c.clickTab(3);
+  EXPECT_EQ(c.pages->activePage(), 2);
+  EXPECT_EQ(c.pages->tabBar()->currentIndex(), 2);
+}
+
+TEST_F(ControlsTest, PageLeftIsShownWhileTheWindowDecides) {
+  Controls c;
+  int shownWhileAsked = -1;
+  QObject::connect(c.pages, &PageControl::changing,
+                   [&](bool*) { shownWhileAsked = c.pages->activePage(); });
+  c.clickTab(3);
+  EXPECT_EQ(shownWhileAsked, 0);
+  EXPECT_EQ(c.pages->activePage(), 3);
+}
+
+TEST_F(ControlsTest, RefusingHandlerMayBringAnotherPageForward) {
+  Controls c;
+  c.allowPage = false;
+  QObject::connect(c.pages, &PageControl::changing, [&](bool*) { c.pages->setActivePage(1); });
+  c.clickTab(3);
+  EXPECT_EQ(c.pages->activePage(), 1);
+}
+
+struct Spinner {
+  QWidget window;
+  Edit* edit;
+  UpDown* spin;
+  Spinner(const char* text, int minimum, int maximum, int step, int position)
+      : edit(new Edit(text, &window)),
+        spin(new UpDown(edit, minimum, maximum, step, position, &window)) {}
+};
+
+TEST_F(ControlsTest, SpinnerStepsInPlainDigitsWithinItsRange) {
+  struct Case {
+    const char* text;
+    int minimum, maximum, step, position;
+    int ups, downs;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"30", 0, 32000, 10, 30, 2, 0, "50"},        // by tens
+      {"999", 1, 3600, 1, 999, 1, 0, "1000"},      // no thousands separator
+      {"40", 1, 40, 1, 40, 3, 0, "40"},            // stops at the top, no wrap
+      {"1", 1, 40, 1, 1, 0, 2, "1"},               // stops at the bottom
+      {"31995", 0, 32000, 10, 30, 1, 0, "32000"},  // the last step is cut at the end
+      {"5000", 1, 3600, 1, 30, 0, 1, "3599"},      // typed beyond the range: back into it
+      {"abc", 1, 40, 1, 5, 1, 0, "6"},             // not a number: from the last position
+      {" 12 ", 0, 10000, 1, 2, 1, 0, "13"},        // blanks around the number
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.text);
+    Spinner s(test.text, test.minimum, test.maximum, test.step, test.position);
+    for (int i = 0; i < test.ups; ++i) s.spin->stepUp();
+    for (int i = 0; i < test.downs; ++i) s.spin->stepDown();
+    EXPECT_EQ(s.edit->latin1Text(), test.shown);
+  }
+}
+
+TEST_F(ControlsTest, SpinnerLeavesTypedTextAlone) {
+  Spinner s("5", 1, 40, 1, 5);
+  s.edit->setLatin1Text("500");
+  EXPECT_EQ(s.edit->latin1Text(), "500");
+}
+
+TEST_F(ControlsTest, SpinnerAnswersArrowKeysAndButtonsAndRaisesTheEditsChange) {
+  Spinner s("5", 1, 40, 1, 5);
+  s.edit->setReadOnly(true);
+  int changes = 0;
+  QObject::connect(s.edit, &Edit::changed, [&] { ++changes; });
+  pressKey(s.edit, Qt::Key_Up);
+  EXPECT_EQ(s.edit->latin1Text(), "6");
+  pressKey(s.edit, Qt::Key_Down);
+  pressKey(s.edit, Qt::Key_Down);
+  EXPECT_EQ(s.edit->latin1Text(), "4");
+  const auto buttons = s.spin->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 2);
+  click(buttons[0]);
+  EXPECT_EQ(s.edit->latin1Text(), "5");
+  EXPECT_EQ(changes, 4);
+  s.spin->setEnabled(false);
+  s.spin->stepUp();
+  EXPECT_EQ(s.edit->latin1Text(), "5");
+}
+
+TEST_F(ControlsTest, CommandBoxKeepsASortedHistoryWithoutRegardToCase) {
+  CommandComboBox box;
+  EXPECT_TRUE(box.addToHistory("-n 5"));
+  EXPECT_TRUE(box.addToHistory("-Language 2"));
+  EXPECT_TRUE(box.addToHistory("go!"));
+  EXPECT_FALSE(box.addToHistory("-LANGUAGE 2"));
+  EXPECT_EQ(box.history(), (std::vector<std::string>{"-Language 2", "-n 5", "go!"}));
+  EXPECT_EQ(box.findIgnoringCase("GO!"), 2);
+  EXPECT_EQ(box.findIgnoringCase("go"), -1);
+}
+
+TEST_F(ControlsTest, CommandBoxHandsEnterToItsHandlerWhichMayConsumeIt) {
+  CommandComboBox box;
+  std::vector<int> keys;
+  QObject::connect(&box, &CommandComboBox::keyPress, [&](char* key) {
+    keys.push_back(static_cast<unsigned char>(*key));
+    if (*key == 13) {
+      box.setLatin1Text("");
+      *key = 0;
+    }
+  });
+  typeText(box.lineEdit(), "go!");
+  EXPECT_EQ(box.latin1Text(), "go!");
+  pressKey(box.lineEdit(), Qt::Key_Return, "\r");
+  EXPECT_EQ(keys, (std::vector<int>{'g', 'o', '!', 13}));
+  EXPECT_EQ(box.latin1Text(), "");
+  EXPECT_EQ(box.count(), 0);  // the box adds nothing by itself
+}
+
+TEST_F(ControlsTest, LinkLabelChangesColourUnderTheMouseAndReportsClicks) {
+  LinkLabel label("online manual", QColor(0, 0, 128), QColor(128, 0, 0));
+  int clicks = 0;
+  QObject::connect(&label, &LinkLabel::clicked, [&] { ++clicks; });
+  EXPECT_EQ(label.textColour(), QColor(0, 0, 128));
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+  QApplication::sendEvent(&label, &enter);
+  EXPECT_EQ(label.textColour(), QColor(128, 0, 0));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&label, &leave);
+  EXPECT_EQ(label.textColour(), QColor(0, 0, 128));
+  label.resize(100, 20);
+  click(&label);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, Latin1TextCrossesBothWaysAndOtherTextIsToldApart) {
+  const std::string text = "\xE9t\xE9 \xD6l";
+  EXPECT_EQ(toLatin1(fromLatin1(text)), text);
+  EXPECT_TRUE(fitsLatin1(fromLatin1(text)));
+  EXPECT_FALSE(fitsLatin1(QString::fromUtf8("\xE2\x82\xAC")));  // the euro sign
+  EXPECT_EQ(toLatin1(QString::fromUtf8("\xE2\x82\xAC")), "?");
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Qt in tests: one QApplication for the whole test program on the offscreen platform (call
+// qtApplication() in a fixture's SetUp or SetUpTestSuite before making a widget), modal dialogs
+// answered by the test, and synthetic mouse clicks and key presses. Header only, so that only the
+// test programs that use Qt need it.
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <clocale>
+#include <functional>
+
+namespace testing_support {
+
+inline QApplication& qtApplication() {
+  static QApplication* application = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tessavon_tests";
+    static char* argv[] = {name, nullptr};
+    auto* made = new QApplication(argc, argv);
+    // As the program entry does: the C library prints numbers with a point again.
+    std::setlocale(LC_NUMERIC, "C");
+    return made;
+  }();
+  return *application;
+}
+
+// Calls answer with the next modal widget (a message box, a dialog) once it is shown, from the
+// event loop that shows it; answer must close it (for instance close() or done(0)).
+inline void answerNextModal(std::function<void(QWidget*)> answer) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    answer(modal);
+  });
+  poll->start();
+}
+
+inline void clickAt(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  const QPointF local(at);
+  const QPointF global(widget->mapToGlobal(at));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+inline void click(QWidget* widget) {
+  clickAt(widget, widget->rect().center());
+}
+
+inline void pressKey(QWidget* widget, int key, const QString& text = QString(),
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+inline void typeText(QWidget* widget, const QString& text) {
+  for (QChar c : text) pressKey(widget, 0, QString(c));
+}
+
+}  // namespace testing_support
