@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/SettingsFile.h"
+#include "tests/support/Fakes.h"
+
+using platform::SettingsFile;
+using testing_support::TempDir;
+
+namespace {
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  SettingsFile settings() const { return SettingsFile(dir.file("tessavon.ini")); }
+  bool firstUse(const std::string& contents) const {
+    dir.write("tessavon.ini", contents);
+    return settings().readBool("StartUp", "FirstUse", true);
+  }
+
+  TempDir dir;
+};
+
+TEST_F(SettingsFileTest, MissingFileReadsAsDefaults) {
+  EXPECT_TRUE(settings().readBool("StartUp", "FirstUse", true));
+  EXPECT_EQ(settings().readString("Help", "HelpURL", "file:///manual.html"), "file:///manual.html");
+}
+
+TEST_F(SettingsFileTest, BooleanIsReadAsAnInteger) {
+  struct Case {
+    const char* contents;
+    bool expected;
+  };
+  const std::vector<Case> cases = {
+      {"[StartUp]\nFirstUse=0\n", false},
+      {"[StartUp]\nFirstUse=1\n", true},
+      {"[StartUp]\nFirstUse=2\n", true},
+      {"[StartUp]\nFirstUse=-1\n", true},
+      {"[StartUp]\nFirstUse=false\n", true},  // not an integer: the default
+      {"[StartUp]\nFirstUse=\n", true},
+      {"[StartUp]\nFirstUse=0x0\n", false},  // hexadecimal after 0x
+      {"[StartUp]\nFirstUse=0X10\n", true},
+      {"[StartUp]\nFirstUse=0x\n", true},
+      {"[StartUp]\nFirstUse=0xg\n", true},
+      {"[StartUp]\nFirstUse=$0\n", false},
+      {"[StartUp]\nFirstUse=00\n", false},
+      {"[StartUp]\nFirstUse=99999999999\n", true},  // beyond 32 bits: not an integer
+      {"[StartUp]\nFirstUse = 0 \n", false},        // blanks around key and value
+      {"[startup]\nfirstuse=0\n", false},           // names without regard to case
+      {"[StartUp]\r\nFirstUse=0\r\n", false},
+      {"[Help]\nFirstUse=0\n", true},  // another section
+      {"[StartUp]\nOther=0\n", true},
+      {"[StartUp]\nFirstUse=0\n[StartUp]\nFirstUse=1\n", false},  // the first entry counts
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.contents);
+    EXPECT_EQ(firstUse(test.contents), test.expected);
+  }
+  // With a false default, what cannot be read is false.
+  dir.write("tessavon.ini", "[StartUp]\nFirstUse=false\n");
+  EXPECT_FALSE(settings().readBool("StartUp", "FirstUse", false));
+}
+
+TEST_F(SettingsFileTest, StringIsReadUpToItsLimit) {
+  const std::string longAddress = "http://" + std::string(3000, 'a');
+  dir.write("tessavon.ini", "[Help]\nHelpURL=" + longAddress + "\n");
+  const std::string read = settings().readString("Help", "HelpURL", "");
+  EXPECT_EQ(read.size(), SettingsFile::kMaxStringLength);
+  EXPECT_EQ(read, longAddress.substr(0, 2047));
+
+  dir.write("tessavon.ini", "[Help]\nHelpURL=\"http://x/a b\"\n");
+  EXPECT_EQ(settings().readString("Help", "HelpURL", ""), "http://x/a b");
+}
+
+TEST_F(SettingsFileTest, WritingCreatesFileAndSectionAndKeepsOtherEntries) {
+  SettingsFile file = settings();
+  ASSERT_TRUE(file.writeBool("StartUp", "FirstUse", false));
+  EXPECT_EQ(dir.read("tessavon.ini"), "[StartUp]\nFirstUse=0\n");
+  EXPECT_FALSE(file.readBool("StartUp", "FirstUse", true));
+
+  ASSERT_TRUE(file.writeBool("StartUp", "FirstUse", true));
+  EXPECT_EQ(dir.read("tessavon.ini"), "[StartUp]\nFirstUse=1\n");
+
+  dir.write("tessavon.ini", "[Help]\r\nHelpURL=http://x\r\n\r\n[StartUp]\r\nOther=3\r\n");
+  ASSERT_TRUE(file.writeBool("StartUp", "FirstUse", false));
+  EXPECT_EQ(dir.read("tessavon.ini"),
+            "[Help]\nHelpURL=http://x\n\n[StartUp]\nOther=3\nFirstUse=0\n");
+  EXPECT_EQ(file.readString("Help", "HelpURL", ""), "http://x");
+
+  dir.write("tessavon.ini", "[Help]\nHelpURL=http://x\n");
+  ASSERT_TRUE(file.writeBool("StartUp", "FirstUse", true));
+  EXPECT_EQ(dir.read("tessavon.ini"), "[Help]\nHelpURL=http://x\n\n[StartUp]\nFirstUse=1\n");
+}
+
+TEST_F(SettingsFileTest, FileThatCannotBeWrittenIsReported) {
+  SettingsFile file(dir.file("missing-folder/tessavon.ini"));
+  EXPECT_FALSE(file.writeBool("StartUp", "FirstUse", false));
+  EXPECT_EQ(file.writeError(), "Unable to write to " + dir.file("missing-folder/tessavon.ini"));
+  EXPECT_TRUE(file.readBool("StartUp", "FirstUse", true));
+}
+
+TEST(IniTextTest, SetValueReplacesTheKeyWhereItIs) {
+  EXPECT_EQ(platform::setIniValue("[A]\nk=1\nj=2\n[B]\nk=3\n", "b", "K", "4"),
+            "[A]\nk=1\nj=2\n[B]\nK=4\n");
+  EXPECT_EQ(platform::setIniValue("[A]\nk=1\n\n[B]\n", "A", "n", "2"), "[A]\nk=1\nn=2\n\n[B]\n");
+  std::string value;
+  EXPECT_FALSE(platform::findIniValue("k=1\n[A]\n", "A", "k", value));  // before any section
+  EXPECT_TRUE(platform::findIniValue("[A]\n; note\nk=a=b\n", "A", "k", value));
+  EXPECT_EQ(value, "a=b");
+}
+
+}  // namespace
