@@ -3,6 +3,8 @@
 // while logging is on.
 #include "engine/Tessavon.h"
 
+#include <cstdint>
+
 #include "engine/uniformRandom.h"
 #include "platform/Clock.h"
 #include "platform/LibraryRandom.h"
@@ -15,8 +17,10 @@ Tessavon::Tessavon(platform::OutputPane* outputMemo) : outputMemo(outputMemo) {
   writeLine("     -Random number generator initiated...");
   writeLine("");
   platform::seedLibraryRandom(static_cast<unsigned>(platform::calendarTime()));
-  // Zero or below: the generator rebuilds its shuffle table at the next draw.
-  seedUniformRandom(-static_cast<int>(platform::millisecondsSinceStart()));
+  // Zero or below: the generator rebuilds its shuffle table at the next draw. The clock wraps
+  // into the int range rather than overflow after 24 days of running.
+  const std::int64_t milliseconds = platform::millisecondsSinceStart() % 2147483647;
+  seedUniformRandom(static_cast<int>(-milliseconds));
 }
 
 // The second engine of a cross-language check: the settings of the first, none of its data and
