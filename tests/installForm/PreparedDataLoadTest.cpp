@@ -1,0 +1,135 @@
+// The files the data preparation writes are the files the engine loads: each language's
+// converted table loads whole, with its entries, bigram counts and positional counts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/NumberText.h"
+#include "engine/Tessavon.h"
+#include "installForm/PrepareCelex.h"
+#include "platform/OutputPane.h"
+#include "tests/support/Fakes.h"
+
+using testing_support::FakeClock;
+using testing_support::RecordingMessageBox;
+using testing_support::ScriptedRandom;
+using testing_support::TempDir;
+
+namespace {
+
+static_assert(PrepareCelex::kMaxEntries == Tessavon::kMaxEntries);
+static_assert(PrepareCelex::kMaxSpellingLength == Tessavon::kMaxSpellingLength);
+
+std::string fixture(const std::string& name) {
+  return std::string(TESSAVON_SOURCE_DIR) + "/tests/installForm/fixtures/" + name;
+}
+
+const char* lexiconName(int language) {
+  switch (language) {
+    case Dutch:
+      return "celexDUT.txt";
+    case English:
+      return "celexENG.txt";
+    case French:
+      return "celexFRE.txt";
+    default:
+      return "celexGER.txt";
+  }
+}
+
+class PreparedDataLoadTest : public ::testing::Test {
+ protected:
+  // Converts the table into the folder and loads it in a new engine; false when either fails.
+  bool convertAndLoad(const std::string& table, int language) {
+    PrepareCelex converter;
+    if (!converter.convertLexicon(table, dir.file(lexiconName(language)), language)) return false;
+    engine = std::make_unique<Tessavon>(&pane);
+    engine->dataDirectory = dir.path();
+    engine->language = language;
+    return engine->openLexicon() && engine->isLexiconLoaded();
+  }
+  std::string countLine() const {
+    for (const std::string& line : pane.lines())
+      if (line.rfind("          +Number of ", 0) == 0) return line;
+    return "";
+  }
+  int firstCount(const std::string& bigram) const { return positional(bigram, true); }
+  int lastCount(const std::string& bigram) const { return positional(bigram, false); }
+
+  RecordingMessageBox messages;
+  FakeClock clock;
+  ScriptedRandom random;
+  TempDir dir;
+  platform::OutputPane pane;
+  std::unique_ptr<Tessavon> engine;
+
+ private:
+  int positional(const std::string& bigram, bool first) const {
+    const std::string letters = engine->language == French
+                                    ? std::string("abcdefghijklmnopqrstuvwxyz") +
+                                          "\xFC\xE9\xE2\xE0\xE7\xEA\xEB\xE8\xEF\xEE\xF4\xFB\xF9"
+                                    : std::string("abcdefghijklmnopqrstuvwxyz");
+    size_t a = letters.find(bigram[0]), b = letters.find(bigram[1]);
+    return first ? engine->firstBigramTable[a][b] : engine->lastBigramTable[a][b];
+  }
+};
+
+struct LoadCase {
+  int language;
+  const char* table;
+  const char* source;
+  int entries;
+  int secondEntry;  // index of an entry whose spelling and log frequency are checked
+  const char* spelling;
+  float logFrequency;
+  const char* bigram;
+  int bigramCount, first, last;
+};
+
+TEST_F(PreparedDataLoadTest, TheEngineLoadsEachConvertedTable) {
+  const LoadCase cases[] = {
+      {English, "EFL.CD", "Celex", 6, 4, "bath_chair", 0.0f, "ba", 3, 2, 0},
+      {Dutch, "DFL.CD", "Celex", 5, 3, "de_jure", 0.0f, "aa", 3, 2, 0},
+      {German, "GFL.CD", "Celex", 5, 1, "bank", 1.716f, "an", 1, 0, 0},
+      {French, "lexique-small.tsv", "Lexique", 7, 5, "\xE9t\xE9", 2.3979f, "\xE9t", 1, 1, 0},
+  };
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.table);
+    pane.clear();
+    ASSERT_TRUE(convertAndLoad(fixture(c.table), c.language));
+    EXPECT_EQ(countLine(), std::string("          +Number of ") + c.source +
+                               " lines read: " + unsignedToText5(c.entries));
+    EXPECT_EQ(engine->entryCount, c.entries);
+    EXPECT_EQ(engine->spellings[c.secondEntry], c.spelling);
+    EXPECT_EQ(engine->spellingLengths[c.secondEntry], static_cast<int>(std::strlen(c.spelling)));
+    EXPECT_NEAR(engine->logFrequencies[c.secondEntry], c.logFrequency, 1e-4);
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz\xFC\xE9";
+    const size_t a = letters.find(c.bigram[0]), b = letters.find(c.bigram[1]);
+    if (c.language == French) {
+      EXPECT_EQ(engine->frenchBigramNames[a * 39 + b], c.bigram);
+      EXPECT_EQ(engine->frenchBigramTable[a][b], c.bigramCount);
+    } else {
+      EXPECT_EQ(engine->bigramNames[a * 26 + b], c.bigram);
+      EXPECT_EQ(engine->bigramTable[a][b], c.bigramCount);
+    }
+    EXPECT_EQ(firstCount(c.bigram), c.first);
+    EXPECT_EQ(lastCount(c.bigram), c.last);
+  }
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(PreparedDataLoadTest, TheEngineLoadsTheFrenchDataOfTheSharedTable) {
+  const std::string table = std::string(TESSAVON_SHARED_DATA_DIR) + "/lexique-fr.tsv";
+  if (!std::filesystem::exists(table)) GTEST_SKIP() << "no French table at " << table;
+  ASSERT_TRUE(convertAndLoad(table, French));
+  EXPECT_EQ(countLine(), "          +Number of Lexique lines read: 142694");
+  EXPECT_EQ(engine->entryCount, 142694);
+  EXPECT_EQ(engine->spellings[0], "a");
+  EXPECT_EQ(engine->frenchBigramNames[1520], "\xF9\xF9");
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+}  // namespace
