@@ -13,10 +13,15 @@
 namespace testing_support {
 
 RecordingMessageBox::RecordingMessageBox() {
-  platform::setMessageHandler([this](const std::string& text) { messages_.push_back(text); });
+  platform::setMessageHandler([this](const std::string& text) {
+    messages_.push_back(text);
+    if (whileShown_) whileShown_();
+  });
 }
 
-RecordingMessageBox::~RecordingMessageBox() { platform::setMessageHandler(nullptr); }
+RecordingMessageBox::~RecordingMessageBox() {
+  platform::setMessageHandler(nullptr);
+}
 
 FakeClock::FakeClock(std::uint32_t milliseconds, std::time_t calendar)
     : milliseconds_(milliseconds), calendar_(calendar) {
@@ -48,7 +53,9 @@ ScriptedRandom::ScriptedRandom(std::vector<int> draws) : script_(draws.begin(), 
                                     }});
 }
 
-ScriptedRandom::~ScriptedRandom() { platform::setLibraryRandomSource({}); }
+ScriptedRandom::~ScriptedRandom() {
+  platform::setLibraryRandomSource({});
+}
 
 void ScriptedRandom::script(std::vector<int> draws) {
   script_.assign(draws.begin(), draws.end());
@@ -56,7 +63,8 @@ void ScriptedRandom::script(std::vector<int> draws) {
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tessavon-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a temporary folder");
   path_ = pattern + "/";
 }
 
@@ -70,7 +78,9 @@ void TempDir::write(const std::string& name, const std::string& bytes) const {
   out << bytes;
 }
 
-std::string TempDir::read(const std::string& name) const { return readFileBytes(file(name)); }
+std::string TempDir::read(const std::string& name) const {
+  return readFileBytes(file(name));
+}
 
 bool TempDir::exists(const std::string& name) const {
   return std::filesystem::exists(file(name));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,13 @@ class RecordingMessageBox {
 
   const std::vector<std::string>& messages() const { return messages_; }
   void clear() { messages_.clear(); }
+  // Runs while each message is "shown", after it has been recorded: what a test sees here is
+  // the state the user sees in front of the box.
+  void whileShown(std::function<void()> look) { whileShown_ = std::move(look); }
 
  private:
   std::vector<std::string> messages_;
+  std::function<void()> whileShown_;
 };
 
 // Milliseconds since start and calendar seconds, both moved only by the test. With an
