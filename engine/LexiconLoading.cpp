@@ -93,7 +93,10 @@ bool Tessavon::openLexicon() {
     return false;
   }
   bigramPath = dataDirectory + files.bigrams;
-  const bool loaded = readBigramFile(french ? kFrenchLetters : kLatinLetters) && [&] {
+  const unsigned alphabetSize = french ? kFrenchLetters : kLatinLetters;
+  std::vector<std::string> names;
+  std::vector<int> counts;
+  const bool loaded = readBigramFile(alphabetSize, names, counts) && [&] {
     entryCount = countLexiconLines();
     if (entryCount > kMaxEntries) {
       reportBadLine(lexiconPath, kMaxEntries + 1,
@@ -110,8 +113,16 @@ bool Tessavon::openLexicon() {
     return false;
   }
 
+  (french ? frenchBigramNames : bigramNames) = std::move(names);
+  for (size_t i = 0; i < counts.size(); ++i) {
+    if (french)
+      frenchBigramTable[i / kFrenchLetters][i % kFrenchLetters] = counts[i];
+    else
+      bigramTable[i / kLatinLetters][i % kLatinLetters] = counts[i];
+  }
+
   writeLine("     -Retrieving positional bigram frequency data...");
-  readPositionalBigrams(files.positional, french ? kFrenchLetters : kLatinLetters);
+  readPositionalBigrams(files.positional, alphabetSize);
   lexiconLoaded = true;
   return true;
 }
@@ -120,17 +131,18 @@ void Tessavon::reportBadLine(const std::string& path, int lineNumber, const std:
   reportError("Error on reading " + path + ", line " + std::to_string(lineNumber) + ": " + problem);
 }
 
-// Fills the bigram names and counts of one alphabet. The line's position, not its text,
-// decides the cell; the table is replaced only when every line has been read.
-bool Tessavon::readBigramFile(unsigned alphabetSize) {
+// Reads the bigram names and counts of one alphabet, in file order: the line's position, not
+// its text, decides the cell. The caller puts them into the tables once the whole load has read.
+bool Tessavon::readBigramFile(unsigned alphabetSize, std::vector<std::string>& names,
+                              std::vector<int>& counts) {
   std::vector<std::string> lines;
   if (!platform::loadTextLines(bigramPath, lines)) {
     reportError("Error on opening " + bigramPath);
     return false;
   }
   const size_t expected = static_cast<size_t>(alphabetSize) * alphabetSize;
-  std::vector<std::string> names(expected);
-  std::vector<int> counts(expected);
+  names.assign(expected, std::string());
+  counts.assign(expected, 0);
   for (size_t i = 0; i < lines.size() && i < expected; ++i) {
     std::string_view line = lines[i];
     size_t at = 0;
@@ -148,16 +160,6 @@ bool Tessavon::readBigramFile(unsigned alphabetSize) {
     reportError("Error on reading " + bigramPath + ": " + std::to_string(lines.size()) +
                 " lines where a bigram file holds " + std::to_string(expected));
     return false;
-  }
-
-  std::vector<std::string>& targetNames =
-      alphabetSize == kFrenchLetters ? frenchBigramNames : bigramNames;
-  targetNames = std::move(names);
-  for (size_t i = 0; i < expected; ++i) {
-    if (alphabetSize == kFrenchLetters)
-      frenchBigramTable[i / kFrenchLetters][i % kFrenchLetters] = counts[i];
-    else
-      bigramTable[i / kLatinLetters][i % kLatinLetters] = counts[i];
   }
   return true;
 }

@@ -157,7 +157,8 @@ class Tessavon {
 
   void sizeTables();
   void copyTaskSettings(const Tessavon& other);
-  bool readBigramFile(unsigned alphabetSize);
+  bool readBigramFile(unsigned alphabetSize, std::vector<std::string>& names,
+                      std::vector<int>& counts);
   void reportBadLine(const std::string& path, int lineNumber, const std::string& problem);
 
   std::string logFileName;

@@ -257,6 +257,7 @@ TEST_F(LexiconLoadingTest, LexiconLinesThatDoNotReadAsTheFormatSays) {
            Case{"50\\" + std::string(50, 'q') + "\t1.0", "a spelling of more than 49 characters"},
        }) {
     ASSERT_TRUE(load(english()));
+    const auto bigrams = h.engine->bigramTable;
     LexiconFixture broken(English);
     broken.add("cat", 1.0).addLine(c.line).add("dog", 1.0);
     EXPECT_FALSE(load(broken)) << c.line;
@@ -265,6 +266,7 @@ TEST_F(LexiconLoadingTest, LexiconLinesThatDoNotReadAsTheFormatSays) {
     // The tables of the last completed load stay whole.
     EXPECT_EQ(h.engine->entryCount, english().lexiconLines().size());
     EXPECT_EQ(h.engine->spellings.front(), "a");
+    EXPECT_EQ(h.engine->bigramTable, bigrams);
   }
 }
 
