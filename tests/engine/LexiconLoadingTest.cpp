@@ -230,6 +230,21 @@ TEST_F(LexiconLoadingTest, ShortPositionalFileKeepsWhatWasRead) {
   EXPECT_EQ(e.firstBigramTable[2][0], 0);  // not read this time
 }
 
+TEST_F(LexiconLoadingTest, PositionalCountsGoByPositionWhateverTheirText) {
+  LexiconFixture fixture(English);
+  fixture.add("ab", 1.0).writeTo(h.dir);
+  std::string text;
+  for (int i = 0; i < Tessavon::kLatinBigrams; ++i)
+    text += "zz " + std::to_string(i) + "\t" + std::to_string(2 * i) + "\r\n";
+  h.dir.write("biposENG.txt", text);
+  h.engine->language = English;
+  h.messages.clear();
+  ASSERT_TRUE(h.engine->openLexicon());
+  EXPECT_TRUE(h.messages.messages().empty());
+  EXPECT_EQ(h.engine->firstBigramTable[1][2], 28);
+  EXPECT_EQ(h.engine->lastBigramTable[25][25], 2 * 675);
+}
+
 std::string lines(int count, const std::string& line) {
   std::string text;
   for (int i = 0; i < count; ++i) text += line;
