@@ -1,0 +1,76 @@
+// The program entry: the application object titled "Tessavon 1.0", the main window, then the
+// About box, and the event loop. An exception that escapes an event handler is shown in a message
+// box and the program goes on; one that escapes the entry itself is shown and ends the program.
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "interface/MainForm.h"
+#include "interface/about.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/QtMessageBox.h"
+
+namespace {
+
+const char* const kTitle = "Tessavon 1.0";
+
+void showException(const std::string& text) {
+  if (QApplication::instance() != nullptr) {
+    QMessageBox::critical(QApplication::activeWindow(), QString::fromLatin1(kTitle),
+                          QString::fromLocal8Bit(text.c_str()));
+  } else {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+}
+
+// Qt lets no exception travel through its event loop; the application shows it and carries on,
+// as the handlers' platform did.
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+      showException(error.what());
+    } catch (...) {
+      showException("");
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    Application application(argc, argv);
+    platform::qt::adoptRegionalSettings();
+    platform::qt::installQtMessageBox();
+    QApplication::setApplicationName(QString::fromLatin1(kTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kTitle));
+
+    auto mainForm = std::make_unique<TMainForm>();
+    MainForm = mainForm.get();
+    auto aboutBox = std::make_unique<TAboutBox>(mainForm.get());
+    AboutBox = aboutBox.get();
+
+    mainForm->show();
+    application.exec();
+
+    AboutBox = nullptr;
+    aboutBox.reset();
+    MainForm = nullptr;
+    mainForm.reset();
+  } catch (const std::exception& error) {
+    showException(error.what());
+  } catch (...) {
+    showException("");
+  }
+  return 0;
+}
