@@ -119,6 +119,12 @@ void TInstallerForm::setChoicesEnabled(bool enabled) {
   FolderButton->setEnabled(enabled);
 }
 
+void TInstallerForm::showTask(const QString& text) {
+  TaskLabel->setText(text);
+  repaint();
+  emit taskTextChanged(text);
+}
+
 void TInstallerForm::GoButtonClick() {
   if (converting_) return;
   const std::string folder = platform::qt::fileNameToBytes(FolderEdit->text());
@@ -132,16 +138,14 @@ void TInstallerForm::GoButtonClick() {
     ProgressBar->repaint();
   };
   progress.setTaskText = [this](const std::string& text) {
-    TaskLabel->setText(platform::qt::fromLatin1(text));
-    TaskLabel->repaint();
+    showTask(platform::qt::fromLatin1(text));
   };
   progress.processPendingEvents = [] { platform::qt::processPendingEvents(); };
   auto converter = std::make_unique<PrepareCelex>(progress);
 
   Installed = false;
   for (const Step& step : kSteps) {
-    TaskLabel->setText(step.label);
-    repaint();
+    showTask(step.label);
     const std::string input = platform::findPathIgnoringCase(folder, step.input);
     if (!converter->convertLexicon(input, TargetFolder + step.lexicon, step.language)) {
       Installed = false;
@@ -153,7 +157,7 @@ void TInstallerForm::GoButtonClick() {
     }
   }
   Installed = true;
-  TaskLabel->setText("Finished!");
+  showTask("Finished!");
   converter.reset();
   converting_ = false;
   setChoicesEnabled(true);

@@ -47,17 +47,23 @@ class TInstallerForm : public QDialog {
 
   bool converting() const { return converting_; }
 
+ signals:
+  // Each new text of TaskLabel, the window's own steps and the converter's alike.
+  void taskTextChanged(const QString& text);
+
  public slots:
   void GoButtonClick();
   void ManualLabelClick();
   void FolderButtonClick();
+  // Escape and the close box end up here; refused while converting.
+  void reject() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
   void setChoicesEnabled(bool enabled);
+  void showTask(const QString& text);
 
   bool converting_ = false;
 };
