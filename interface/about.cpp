@@ -1,5 +1,6 @@
 #include "interface/about.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,17 +16,17 @@ TAboutBox* AboutBox = nullptr;
 
 const char* const kAboutCredits =
     "+Manual:\n"
-    "\tTessavon 1.0: selecting words and generating non-words to order for Dutch,\n"
-    "\tEnglish, German and French; the program's manual, manual.html, which comes\n"
-    "\twith the program (the \"Manual\" button opens it).\n"
+    "\tTessavon 1.0: words and non-words to order for Dutch,\n"
+    "\tEnglish, German and French. Its manual, manual.html,\n"
+    "\tcomes with the program (the \"Manual\" button).\n"
     "\n"
     "+Dutch, English and German Data:\n"
     "\tThe CELEX lexical database (CD-ROM, 1995).\n"
-    "\tLemma frequency files of English, Dutch and German, converted at first use.\n"
-    "\tLinguistic Data Consortium, University of Pennsylvania, Philadelphia, PA.\n"
+    "\tLinguistic Data Consortium, University of Pennsylvania.\n"
+    "\tLemma frequency files, converted at first use.\n"
     "\n"
     "+French Data:\n"
-    "\tLexique, version 3.83: a lexical database of contemporary French.\n"
+    "\tLexique, version 3.83: a lexical database of French.\n"
     "\tAvailable at www.lexique.org.\n"
     "\tDistributed under the licence CC BY-SA 4.0.";
 
@@ -54,12 +55,16 @@ TAboutBox::TAboutBox(QWidget* owner)
   Panel1->setLineWidth(2);
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel2->setFixedSize(193, 193);
+  Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
   Memo1->setReadOnly(true);
   Memo1->setPlainText(QString::fromLatin1(kAboutCredits));
   Memo1->setTabStopDistance(QFontMetricsF(Memo1->font()).horizontalAdvance(QLatin1Char(' ')) * 4);
-  Memo1->setMinimumSize(441, 193);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Room for every line of the credits in this platform's font, at least the designed size.
+  const QFontMetrics metrics(Memo1->font());
+  Memo1->setMinimumSize(std::max(441, metrics.horizontalAdvance(QString(58, 'n'))),
+                        std::max(193, metrics.lineSpacing() * 15 + 12));
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
   logo_ = imageFromJpeg(kLogoJpeg, kLogoJpegSize);
   auto* pictureLayout = new QVBoxLayout(Panel2);
