@@ -175,8 +175,9 @@ void PageControl::onCurrentChanged(int index) {
     QTabWidget::setCurrentIndex(target);
     shown_ = currentIndex();
   }
-  settling_ = false;
+  // Page changes made while the window answers the change count as the program's.
   if (allow) emit changed();
+  settling_ = false;
 }
 
 UpDown::UpDown(QLineEdit* associate, int minimum, int maximum, int increment, int position,
@@ -186,7 +187,7 @@ UpDown::UpDown(QLineEdit* associate, int minimum, int maximum, int increment, in
       up_(new QToolButton(this)),
       down_(new QToolButton(this)),
       minimum_(minimum),
-      maximum_(maximum),
+      maximum_(std::max(minimum, maximum)),
       increment_(increment),
       position_(position) {
   up_->setArrowType(Qt::UpArrow);
@@ -216,6 +217,17 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::setPosition(int position) {
+  position_ = std::clamp(position, minimum_, std::max(minimum_, maximum_));
+  if (associate_ != nullptr) associate_->setText(QString::number(position_));
+}
+
+void UpDown::setRange(int minimum, int maximum) {
+  minimum_ = minimum;
+  maximum_ = std::max(minimum, maximum);
+  position_ = std::clamp(position_, minimum_, maximum_);
 }
 
 void UpDown::step(int direction) {

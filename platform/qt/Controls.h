@@ -139,6 +139,11 @@ class UpDown : public QWidget {
   int position() const { return position_; }
   QLineEdit* associate() const { return associate_; }
 
+  // As the spinner's own steps do, a new position is brought into the range and written into
+  // the edit.
+  void setPosition(int position);
+  void setRange(int minimum, int maximum);
+
   void stepUp() { step(+1); }
   void stepDown() { step(-1); }
 

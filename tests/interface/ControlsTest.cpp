@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/MessageBox.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Latin1.h"
+#include "platform/qt/QtMessageBox.h"
 #include "tests/support/QtApp.h"
 
 using namespace platform::qt;
@@ -127,6 +129,27 @@ TEST_F(ControlsTest, RefusingHandlerMayBringAnotherPageForward) {
   EXPECT_EQ(c.pages->activePage(), 1);
 }
 
+TEST_F(ControlsTest, RefusalWithARealMessageBoxKeepsThePageAndTheTabBarWorking) {
+  Controls c;
+  installQtMessageBox();
+  c.allowPage = false;
+  int boxes = 0;
+  QObject::connect(c.pages, &PageControl::changing, [&](bool*) {
+    testing_support::answerNextModal([&](QWidget* box) {
+      ++boxes;
+      box->close();
+    });
+    platform::showMessage("please enter a value for number of letters");
+  });
+  c.clickTab(2);
+  platform::setMessageHandler(nullptr);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(c.pages->activePage(), 0);
+  c.allowPage = true;
+  c.clickTab(2);
+  EXPECT_EQ(c.pages->activePage(), 2);
+}
+
 struct Spinner {
   QWidget window;
   Edit* edit;
@@ -160,6 +183,15 @@ TEST_F(ControlsTest, SpinnerStepsInPlainDigitsWithinItsRange) {
     for (int i = 0; i < test.downs; ++i) s.spin->stepDown();
     EXPECT_EQ(s.edit->latin1Text(), test.shown);
   }
+}
+
+TEST_F(ControlsTest, SpinnerPositionSetByTheProgramIsKeptInRange) {
+  Spinner s("5", 1, 40, 1, 5);
+  s.spin->setPosition(12);
+  EXPECT_EQ(s.edit->latin1Text(), "12");
+  s.spin->setPosition(99);
+  EXPECT_EQ(s.edit->latin1Text(), "40");
+  EXPECT_EQ(s.spin->position(), 40);
 }
 
 TEST_F(ControlsTest, SpinnerLeavesTypedTextAlone) {

@@ -110,4 +110,23 @@ TEST(IniTextTest, SetValueReplacesTheKeyWhereItIs) {
   EXPECT_EQ(value, "a=b");
 }
 
+// Whatever the file holds, a value written can be read back, and reading never fails on it.
+TEST(IniTextTest, WrittenValueReadsBackFromAnyContents) {
+  const std::string alphabet = "[]=; \t\r\nabAB\"'";
+  unsigned state = 12345;
+  auto next = [&] {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) & 0x7FFF;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::string contents;
+    const unsigned length = next() % 60;
+    for (unsigned i = 0; i < length; ++i) contents += alphabet[next() % alphabet.size()];
+    const std::string written = platform::setIniValue(contents, "a", "b", "value");
+    std::string value;
+    ASSERT_TRUE(platform::findIniValue(written, "A", "B", value)) << contents;
+    EXPECT_EQ(value, "value") << contents;
+  }
+}
+
 }  // namespace
