@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,7 +35,7 @@ using Lines = std::vector<std::string>;
 
 class MainFormHarness {
  public:
-  MainFormHarness() {
+  MainFormHarness() : workingDirectory_(QDir::currentPath()) {
     qtApplication();
     installerCloser_.setInterval(0);
     QObject::connect(&installerCloser_, &QTimer::timeout, [this] {
@@ -64,6 +65,8 @@ class MainFormHarness {
     installerCloser_.stop();
     platform::qt::setFileDialogHandler(nullptr);
     platform::qt::setAddressOpener(nullptr);
+    // The browse buttons move the current directory into the temporary folder.
+    QDir::setCurrent(workingDirectory_);
   }
 
   void writeSettings(const std::string& text) { dir.write("tessavon.ini", text); }
@@ -101,6 +104,7 @@ class MainFormHarness {
   std::vector<std::string> openedAddresses;
 
  private:
+  QString workingDirectory_;
   QTimer installerCloser_;
   std::ptrdiff_t marked_ = 0;
 };

@@ -1,0 +1,326 @@
+// The run actions (their task codes and captions, the cross-language check, the controls that
+// follow the item kind, the browse buttons) and the switch of the frequency edits between log
+// and raw units.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/LexicalCodes.h"
+#include "engine/Tessavon.h"
+#include "platform/MessageBox.h"
+#include "tests/interface/MainFormHarness.h"
+
+namespace {
+
+using testing_support::LexiconFixture;
+using testing_support::Lines;
+using testing_support::MainFormHarness;
+
+LexiconFixture dutch() {
+  LexiconFixture fixture(Dutch);
+  fixture.add("huis", 2.0).add("muis", 1.0).add("huid", 1.5);
+  return fixture;
+}
+
+LexiconFixture english() {
+  LexiconFixture fixture(English);
+  fixture.add("house", 2.0).add("huis", 0.1).add("mouse", 1.0);
+  return fixture;
+}
+
+std::ptrdiff_t indexOf(const Lines& lines, const std::string& line) {
+  auto at = std::find(lines.begin(), lines.end(), line);
+  return at == lines.end() ? -1 : at - lines.begin();
+}
+
+// ---- Run buttons ----
+
+struct RunCase {
+  const char* kind;  // "word" or "non-word"
+  bool list;
+  int task;
+  const char* runningCaption;
+  const char* restingCaption;
+};
+
+class RunButtonTest : public ::testing::TestWithParam<RunCase> {
+ protected:
+  MainFormHarness h;
+};
+
+TEST_P(RunButtonTest, SetsTheTaskShowsItsCaptionWhileRunningAndRestoresIt) {
+  const RunCase& c = GetParam();
+  TMainForm& form = h.start();  // no data: every run reports "no celex dictionary open!"
+  QPushButton* button = c.list ? form.GenerateListButton : form.GenerateButton;
+  form.GenerateWNWComboBox->setItemIndex(c.kind == std::string("word") ? 0 : 1);
+  std::vector<std::string> seen;
+  platform::setMessageHandler([&](const std::string& text) {
+    seen.push_back(text + " | " + button->text().toStdString());
+  });
+  button->click();
+  platform::setMessageHandler(nullptr);
+  EXPECT_EQ(seen, (Lines{std::string("no celex dictionary open! | ") + c.runningCaption}));
+  EXPECT_EQ(form.Engine->task, c.task);
+  EXPECT_EQ(button->text().toStdString(), c.restingCaption);
+  EXPECT_FALSE(form.Generating);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, RunButtonTest,
+                         ::testing::Values(RunCase{"word", false, W_Generation,
+                                                   "generating word...", "Generate!"},
+                                           RunCase{"non-word", false, NW_Generation,
+                                                   "generating non-words...", "Generate!"},
+                                           RunCase{"word", true, W_Generation_List,
+                                                   "generating words...", "Generate list!"},
+                                           RunCase{"non-word", true, NW_Generation_List,
+                                                   "generating non-words...", "Generate list!"}));
+
+class MainFormRunTest : public ::testing::Test {
+ protected:
+  MainFormHarness h;
+};
+
+TEST_F(MainFormRunTest, ARefusedFormRunsNothingButKeepsTheNewTask) {
+  TMainForm& form = h.start();
+  form.TimeEdit->setLatin1Text("x");
+  h.messages.clear();
+  form.GenerateButton->click();
+  EXPECT_EQ(h.messages.messages(), (Lines{"x is not an integer value!"}));
+  EXPECT_EQ(form.Engine->task, NW_Generation);
+  EXPECT_EQ(form.GenerateButton->text().toStdString(), "Generate!");
+}
+
+TEST_F(MainFormRunTest, ABusyFlagFoundSetIsClearedWithoutARun) {
+  TMainForm& form = h.start();
+  h.messages.clear();
+  form.Generating = true;
+  form.GenerateListButton->click();
+  EXPECT_FALSE(form.Generating);
+  EXPECT_TRUE(h.messages.messages().empty());
+  EXPECT_EQ(form.GenerateListButton->text().toStdString(), "Generate list!");
+}
+
+TEST_F(MainFormRunTest, CheckRunsAsWordOrNonWord) {
+  h.writeLanguage(dutch());
+  TMainForm& form = h.start();
+  form.WordEdit->setLatin1Text("huis");
+  form.CheckButton->click();
+  EXPECT_EQ(form.Engine->task, W_Checking);
+  form.WNWComboBox->setItemIndex(1);
+  form.CheckButton->click();
+  EXPECT_EQ(form.Engine->task, NW_Checking);
+  EXPECT_TRUE(h.messages.messages().empty());
+}
+
+TEST_F(MainFormRunTest, CrossLanguageCheckLoadsTheSecondLanguageOnceAndChecksInBoth) {
+  h.writeLanguage(dutch());
+  h.writeLanguage(english());
+  TMainForm& form = h.start();
+  form.WordEdit->setLatin1Text("huis");
+  form.CrossLanguageCheckBox->click();
+  EXPECT_TRUE(form.CrossLanguageComboBox->isEnabled());
+  form.CrossLanguageComboBox->setItemIndex(1);  // English, set by the program: nothing loads
+  EXPECT_FALSE(form.CrossLanguageEngine->isLexiconLoaded());
+
+  h.mark();
+  form.CheckButton->click();
+  Lines lines = h.newLines();
+  const auto loading = indexOf(lines, "     -Opening dictionary...");
+  const auto header = indexOf(lines, "     -cross language neighbour search:");
+  const auto first = indexOf(lines, "      ************** LANGUAGE 1 **************");
+  const auto second = indexOf(lines, "      ************** LANGUAGE 2 **************");
+  ASSERT_GE(loading, 0);
+  EXPECT_LT(loading, header);
+  EXPECT_EQ(first, header + 1);
+  EXPECT_GT(second, first + 1);
+  EXPECT_LT(second + 1, static_cast<std::ptrdiff_t>(lines.size()));
+  EXPECT_EQ(form.CrossLanguageEngine->language, English);
+  EXPECT_TRUE(form.CrossLanguageEngine->isLexiconLoaded());
+  EXPECT_EQ(form.CrossLanguageEngine->itemToCheck, "huis");
+  EXPECT_EQ(form.CrossLanguageEngine->task, W_Checking);
+
+  h.mark();
+  form.CheckButton->click();
+  EXPECT_EQ(indexOf(h.newLines(), "     -Opening dictionary..."), -1);
+  EXPECT_EQ(indexOf(h.newLines(), "     -cross language neighbour search:"), 0);
+  EXPECT_TRUE(h.messages.messages().empty());
+}
+
+TEST_F(MainFormRunTest, CrossLanguageCheckInTheSameLanguageChecksOnce) {
+  h.writeLanguage(dutch());
+  TMainForm& form = h.start();
+  form.WordEdit->setLatin1Text("huis");
+  form.CrossLanguageCheckBox->setChecked(true);
+  h.mark();
+  form.CheckButton->click();
+  Lines lines = h.newLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "     -no cross language neighbour search between identical languages!");
+  EXPECT_EQ(indexOf(lines, "      ************** LANGUAGE 1 **************"), -1);
+  EXPECT_FALSE(form.CrossLanguageEngine->isLexiconLoaded());
+}
+
+TEST_F(MainFormRunTest, ChangingTheSecondLanguageLoadsItAtOnce) {
+  h.writeLanguage(english());
+  TMainForm& form = h.start();
+  form.CrossLanguageCheckBox->setChecked(true);
+  form.CrossLanguageComboBox->setItemIndex(1);
+  h.mark();
+  form.CrossLanguageComboBoxChange();
+  EXPECT_EQ(form.CrossLanguageEngine->language, English);
+  EXPECT_TRUE(form.CrossLanguageEngine->isLexiconLoaded());
+  EXPECT_EQ(indexOf(h.newLines(), "     -Opening dictionary..."), 0);
+  h.mark();
+  form.CrossLanguageComboBoxChange();  // the language it holds: nothing loads
+  EXPECT_TRUE(h.newLines().empty());
+  EXPECT_EQ(form.Engine->language, Dutch);
+}
+
+TEST_F(MainFormRunTest, ClearingTheCrossLanguageBoxDisablesTheSecondLanguage) {
+  TMainForm& form = h.start();
+  form.CrossLanguageCheckBox->click();
+  form.CrossLanguageCheckBox->click();
+  EXPECT_FALSE(form.CrossLanguageComboBox->isEnabled());
+}
+
+TEST_F(MainFormRunTest, TheItemKindSwitchesTheWordAndNonWordControlsAndKeepsTheirStates) {
+  TMainForm& form = h.start();
+  form.GenerateWNWComboBox->setItemIndex(0);
+  form.GenerateWNWComboBoxChange();
+  for (QWidget* w : std::initializer_list<QWidget*>{form.CelexCheckBox, form.MinCelexEdit,
+                                                    form.Label11, form.MaxCelexEdit, form.Label12})
+    EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           form.LegalBigramCheckBox, form.LegalBigramEdit, form.UpDown6,
+           form.bigramFirstLastCheckBox, form.bigramFirstLastEdit, form.UpDown7, form.TimeCheckBox,
+           form.TimeEdit, form.Label13, form.HeuristicCheckBox})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_TRUE(form.LegalBigramCheckBox->isChecked());
+  EXPECT_TRUE(form.UpDown8->isEnabled());
+  EXPECT_TRUE(form.LogRawFrequencyComboBox->isEnabled());
+  form.GenerateWNWComboBox->setItemIndex(1);
+  form.GenerateWNWComboBoxChange();
+  EXPECT_FALSE(form.CelexCheckBox->isEnabled());
+  EXPECT_TRUE(form.HeuristicCheckBox->isEnabled());
+}
+
+TEST_F(MainFormRunTest, BrowseButtonsShareOneDialogAndReturnToTheProgramFolder) {
+  TMainForm& form = h.start();
+  std::filesystem::create_directory(h.dir.file("lists"));
+  h.answerDialog(h.dir.file("lists/words.prn"));
+  form.ListFileButton->click();
+  EXPECT_EQ(form.ListFileEdit->latin1Text(), h.dir.file("lists/words.prn"));
+  EXPECT_EQ(QDir::currentPath().toStdString() + "/", h.dir.path());
+
+  h.answerDialog("");  // cancelled
+  form.LogFileCheckBox->click();
+  form.LogButton->click();
+  EXPECT_EQ(form.FileNameEdit->latin1Text(), "TVN_LOG.prn");
+  EXPECT_EQ(QDir::currentPath().toStdString() + "/", h.dir.path());
+
+  ASSERT_EQ(h.dialogRequests.size(), 2u);
+  const platform::qt::FileDialogRequest& request = h.dialogRequests[1];
+  EXPECT_EQ(request.kind, platform::qt::FileDialogRequest::Kind::Save);
+  EXPECT_EQ(request.filter, "Text files|*.prn|All files|*.*");
+  EXPECT_EQ(request.defaultExtension, "prn");
+  EXPECT_TRUE(request.confirmOverwrite);
+  EXPECT_EQ(request.initialFileName, h.dir.file("lists/words.prn"));
+}
+
+TEST_F(MainFormRunTest, ManualOpensTheHelpAddress) {
+  TMainForm& form = h.start();
+  form.BitBtn2->click();
+  EXPECT_EQ(h.openedAddresses, (Lines{form.HelpURL}));
+}
+
+// ---- Log or raw frequency units ----
+
+class FrequencyUnitsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = &h.start();
+    h.messages.clear();
+  }
+  void show(const char* minimum, const char* maximum) {
+    form->MinCelexEdit->setLatin1Text(minimum);
+    form->MaxCelexEdit->setLatin1Text(maximum);
+  }
+  void switchTo(int index) {
+    form->LogRawFrequencyComboBox->setItemIndex(index);
+    form->LogRawFrequencyComboBoxChange();
+  }
+  void expectShown(const char* minimum, const char* maximum, int index) {
+    EXPECT_EQ(form->MinCelexEdit->latin1Text(), minimum);
+    EXPECT_EQ(form->MaxCelexEdit->latin1Text(), maximum);
+    EXPECT_EQ(form->LogRawFrequencyComboBox->currentIndex(), index);
+    EXPECT_EQ(form->RawFrequencyShown, index == 1);
+  }
+  MainFormHarness h;
+  TMainForm* form = nullptr;
+};
+
+TEST_F(FrequencyUnitsTest, StartValuesGoToRawAndBack) {
+  switchTo(1);
+  expectShown("1.000", "10.000", 1);
+  switchTo(0);
+  expectShown("0.000", "1.000", 0);
+  EXPECT_TRUE(h.messages.messages().empty());
+}
+
+TEST_F(FrequencyUnitsTest, ZeroRawFrequencyStandsForMinus9999Point9) {
+  show("-9999.9", "-3.5");
+  switchTo(1);
+  expectShown("0.000", "0.000", 1);
+  switchTo(0);
+  expectShown("-9999.900", "-9999.900", 0);
+}
+
+TEST_F(FrequencyUnitsTest, ChoosingTheUnitShownChangesNothing) {
+  switchTo(0);
+  expectShown("0.0", "1.0", 0);
+}
+
+struct RefusedSwitch {
+  const char* minimum;
+  const char* maximum;
+  int to;
+  const char* message;
+  const char* minimumAfter;
+  const char* maximumAfter;
+};
+
+class RefusedSwitchTest : public FrequencyUnitsTest,
+                          public ::testing::WithParamInterface<RefusedSwitch> {};
+
+TEST_P(RefusedSwitchTest, UndoesWhatWasConvertedAndReturnsTheBox) {
+  const RefusedSwitch& c = GetParam();
+  if (c.to == 0) {
+    switchTo(1);
+    ASSERT_TRUE(form->RawFrequencyShown);
+  }
+  show(c.minimum, c.maximum);
+  switchTo(c.to);
+  EXPECT_EQ(h.messages.messages(), (Lines{c.message}));
+  expectShown(c.minimumAfter, c.maximumAfter, 1 - c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedSwitchTest,
+    ::testing::Values(
+        RefusedSwitch{"5", "1", 1, "minimum log celex frequency should be less than 5.00000", "5",
+                      "1"},
+        RefusedSwitch{"-10000", "1", 1,
+                      "minimum log celex frequency should be higher than -10000.00000", "-10000",
+                      "1"},
+        RefusedSwitch{"0.5", "abc", 1, "abc is not a floating point value!", "0.500", "abc"},
+        RefusedSwitch{"0.5", "7", 1, "maximum log celex frequency should be less than 5.00000",
+                      "0.500", "7"},
+        RefusedSwitch{"-1", "10", 0,
+                      "minimum celex frequency should be higher than or equal to 0.00000", "-1",
+                      "10"},
+        RefusedSwitch{"10", "", 0, "please enter a value for maximum celex frequency", "10.000",
+                      ""}));
+
+}  // namespace
