@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -584,6 +585,8 @@ void TMainForm::buildControls() {
   main->activate();
   setMinimumSize(minimumSizeHint().expandedTo(QSize(782, 582)));
   resize(minimumSize());
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
 
   // ---- Events ----
   connect(ClearButton, &QPushButton::clicked, this, [this] { ClearButtonClick(); });

@@ -1,0 +1,72 @@
+// The output pane view follows its line model: appended lines, a growing last line, resets and
+// the trimming of the writers.
+#include <gtest/gtest.h>
+
+#include "interface/OutputMemo.h"
+#include "tests/support/QtApp.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class OutputMemoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::qtApplication();
+    memo = std::make_unique<OutputMemo>();
+    memo->attach(&model);
+  }
+  void TearDown() override { memo.reset(); }
+
+  platform::OutputPane model;
+  std::unique_ptr<OutputMemo> memo;
+};
+
+TEST_F(OutputMemoTest, ShowsAppendedLinesEmptyOnesIncluded) {
+  model.appendLine("");
+  model.appendLine("second");
+  model.appendLine("");
+  EXPECT_EQ(memo->shownLines(), (Lines{"", "second", ""}));
+}
+
+TEST_F(OutputMemoTest, ProgressMarksExtendTheLastLine) {
+  model.appendLine("     -Searching");
+  model.appendToLastLine("+");
+  model.appendToLastLine("+");
+  EXPECT_EQ(memo->shownLines(), (Lines{"     -Searching++"}));
+}
+
+TEST_F(OutputMemoTest, ResetAndClearRebuildTheView) {
+  model.appendLine("a");
+  model.setLines({"x", "y"});
+  EXPECT_EQ(memo->shownLines(), (Lines{"x", "y"}));
+  model.clear();
+  EXPECT_TRUE(memo->shownLines().empty());
+  model.appendLine("after");
+  EXPECT_EQ(memo->shownLines(), (Lines{"after"}));
+}
+
+TEST_F(OutputMemoTest, KeepsStepWithTheWritersTrimming) {
+  for (int i = 0; i < 520; ++i) platform::appendTrimmedLine(&model, std::to_string(i));
+  EXPECT_EQ(memo->shownLines(), model.lines());
+  EXPECT_EQ(memo->shownLines().front(), "100");
+}
+
+TEST_F(OutputMemoTest, ShowsLatin1TextAndWhatTheModelHeldBeforeAttaching) {
+  platform::OutputPane earlier;
+  earlier.appendLine("caf\xe9");
+  memo->attach(&earlier);
+  EXPECT_EQ(memo->toPlainText().toStdString(), "caf\xc3\xa9");
+  EXPECT_EQ(memo->shownLines(), (Lines{"caf\xe9"}));
+  model.appendLine("ignored once detached");
+  EXPECT_EQ(memo->shownLines(), (Lines{"caf\xe9"}));
+  memo->attach(nullptr);  // before the model it shows goes
+}
+
+TEST_F(OutputMemoTest, DetachesFromItsModelWhenDestroyed) {
+  memo.reset();
+  model.appendLine("no view left");
+  EXPECT_EQ(model.lineCount(), 1);
+}
+
+}  // namespace
