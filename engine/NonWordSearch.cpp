@@ -1,0 +1,333 @@
+// Generating non-words: candidates of the wanted length are built one at a time (random letters,
+// a pattern with free positions, or a real word with one letter replaced) and tested until one
+// passes or the search reaches its time or candidate limit. The order of the random draws is
+// part of the result: a given seed always gives the same non-word.
+#include <cstdint>
+
+#include "engine/NumberText.h"
+#include "engine/SearchSteps.h"
+#include "engine/Tessavon.h"
+#include "engine/uniformRandom.h"
+#include "platform/Clock.h"
+#include "platform/LibraryRandom.h"
+
+namespace search {
+
+const char kFrenchAlphabet[40] =
+    "abcdefghijklmnopqrstuvwxyz\xFC\xE9\xE2\xE0\xE7\xEA\xEB\xE8\xEF\xEE\xF4\xFB\xF9";
+
+namespace {
+
+// Positions beyond the end of the pattern are free.
+char patternAt(const Tessavon& engine, int position) {
+  return position < static_cast<int>(engine.wildcardBuffer.size())
+             ? engine.wildcardBuffer[static_cast<size_t>(position)]
+             : '*';
+}
+
+bool nameBears(const std::string& name, const std::string& bigram) {
+  return name.size() >= 2 && bigram.size() >= 2 && name[0] == bigram[0] && name[1] == bigram[1];
+}
+
+// The bigram name table of the engine's language and the type frequency at a name's position.
+struct BigramNames {
+  const std::vector<std::string>& names;
+  int alphabetSize;
+};
+
+BigramNames namesOf(const Tessavon& engine) {
+  if (engine.language == French) return {engine.frenchBigramNames, Tessavon::kFrenchLetters};
+  return {engine.bigramNames, Tessavon::kLatinLetters};
+}
+
+int typeFrequencyAt(const Tessavon& engine, int number) {
+  if (engine.language == French)
+    return engine
+        .frenchBigramTable[number / Tessavon::kFrenchLetters][number % Tessavon::kFrenchLetters];
+  return engine.bigramTable[number / Tessavon::kLatinLetters][number % Tessavon::kLatinLetters];
+}
+
+// The number of the first name bearing the bigram, or -1.
+int firstNameNumber(const BigramNames& table, const std::string& bigram) {
+  for (size_t n = 0; n < table.names.size(); ++n)
+    if (nameBears(table.names[n], bigram)) return static_cast<int>(n);
+  return -1;
+}
+
+// Scans forward, wrapping once, to the first entry whose text has the wanted length; false when
+// no entry has it. entryIndex holds the scan position.
+bool findBaseEntry(Tessavon& engine, int start) {
+  const size_t wanted = static_cast<size_t>(engine.nonWordLength);
+  engine.entryIndex = start;
+  bool wrapped = false;
+  for (;;) {
+    if (engine.spellings[static_cast<size_t>(engine.entryIndex)].size() == wanted) return true;
+    if (engine.entryIndex == engine.entryCount - 1) {
+      if (wrapped) return false;
+      wrapped = true;
+      engine.entryIndex = 0;
+    } else {
+      ++engine.entryIndex;
+    }
+  }
+}
+
+// Fills every position in order: a fixed pattern letter is taken, a free one drawn anew while it
+// is forbidden. A forbidden fixed letter, or a free position with no letter left to draw, rejects
+// the candidate at once.
+bool fillPositions(Tessavon& engine, bool usePattern, bool noLetterLeft) {
+  const bool forbidding = engine.forbiddenLettersOn != 0;
+  engine.nonWordBuffer.clear();
+  for (int p = 0; p < engine.nonWordLength; ++p) {
+    const char pattern = usePattern ? patternAt(engine, p) : '*';
+    if (pattern != '*') {
+      engine.nonWordBuffer.push_back(pattern);
+      if (forbidding && isForbiddenLetter(engine, pattern)) return false;
+      continue;
+    }
+    if (forbidding && noLetterLeft) return false;
+    char letter = drawLetter(engine.language);
+    while (forbidding && isForbiddenLetter(engine, letter)) letter = drawLetter(engine.language);
+    engine.nonWordBuffer.push_back(letter);
+  }
+  return true;
+}
+
+float secondsSinceStart() {
+  return static_cast<float>(platform::millisecondsSinceStart() * 0.001);
+}
+
+float secondsElapsed(const Tessavon& engine) {
+  return static_cast<float>(platform::millisecondsSinceStart() * 0.001 - engine.searchStartTime);
+}
+
+}  // namespace
+
+BaseDraw baseDrawFor(const Tessavon& engine, bool listItem) {
+  return listItem && engine.wildcardOn != 0 ? BaseDraw::UniformRandom : BaseDraw::LibraryDraws;
+}
+
+char drawLetter(int language) {
+  const int draw = platform::libraryRandom();
+  if (language == French) return kFrenchAlphabet[draw % Tessavon::kFrenchLetters];
+  return static_cast<char>('a' + draw % Tessavon::kLatinLetters);
+}
+
+char drawReplacementLetter() {
+  return static_cast<char>('a' + platform::libraryRandom() % Tessavon::kLatinLetters);
+}
+
+bool isForbiddenLetter(const Tessavon& engine, char letter) {
+  const int count = engine.forbiddenLetterCount;
+  for (int k = 0; k < count && k < static_cast<int>(engine.forbiddenLetterBuffer.size()); ++k)
+    if (engine.forbiddenLetterBuffer[static_cast<size_t>(k)] == letter) return true;
+  return false;
+}
+
+bool everyLetterForbidden(const Tessavon& engine) {
+  const int letters =
+      engine.language == French ? Tessavon::kFrenchLetters : Tessavon::kLatinLetters;
+  for (int k = 0; k < letters; ++k)
+    if (!isForbiddenLetter(engine, kFrenchAlphabet[k])) return false;
+  return true;
+}
+
+bool buildHeuristicCandidate(Tessavon& engine, BaseDraw draw) {
+  // An empty lexicon has no base word; a length of 0 letters has no letter to replace.
+  if (engine.entryCount <= 0 || engine.nonWordLength <= 0) return false;
+  int start = 0;
+  if (draw == BaseDraw::LibraryDraws) {
+    const int r1 = platform::libraryRandom() % 1000;
+    const int r2 = platform::libraryRandom() % 1000;
+    const int r3 = platform::libraryRandom() % 1000;
+    start = (r1 * 1000000 + r2 * 1000 + r3) % engine.entryCount;
+  } else {
+    start = drawLexiconPosition(engine.entryCount);
+  }
+  if (!findBaseEntry(engine, start)) return false;
+  const std::string& base = engine.spellings[static_cast<size_t>(engine.entryIndex)];
+  // An unusable base costs the pass; the next pass draws anew.
+  if (!engine.isUsableAsBase(base)) return false;
+  engine.nonWordBuffer = base;
+
+  // The letter before the position; the letter may equal the one it replaces.
+  const char letter = drawReplacementLetter();
+  const int position = platform::libraryRandom() % engine.nonWordLength;
+  engine.nonWordBuffer[static_cast<size_t>(position)] = letter;
+
+  if (engine.wildcardOn != 0) {
+    for (int p = 0; p < engine.nonWordLength; ++p) {
+      const char pattern = patternAt(engine, p);
+      if (pattern != '*' && pattern != engine.nonWordBuffer[static_cast<size_t>(p)]) return false;
+    }
+  }
+  if (engine.forbiddenLettersOn != 0) {
+    for (char c : engine.nonWordBuffer)
+      if (isForbiddenLetter(engine, c)) return false;
+  }
+  return true;
+}
+
+bool buildPatternCandidate(Tessavon& engine, bool noLetterLeft) {
+  return fillPositions(engine, true, noLetterLeft);
+}
+
+bool buildFreeCandidate(Tessavon& engine, bool noLetterLeft) {
+  return fillPositions(engine, false, noLetterLeft);
+}
+
+bool buildCandidate(Tessavon& engine, BaseDraw draw, bool noLetterLeft) {
+  if (engine.heuristicOn) return buildHeuristicCandidate(engine, draw);
+  if (engine.wildcardOn != 0) return buildPatternCandidate(engine, noLetterLeft);
+  return buildFreeCandidate(engine, noLetterLeft);
+}
+
+void writeCandidateBigrams(Tessavon& engine) {
+  const int count = engine.bigramCount > 0 ? engine.bigramCount : 0;
+  engine.candidateBigrams.assign(static_cast<size_t>(count), std::string());
+  const std::string& candidate = engine.nonWordBuffer;
+  for (int k = 0; k < count; ++k) {
+    std::string& bigram = engine.candidateBigrams[static_cast<size_t>(k)];
+    bigram.push_back(k < static_cast<int>(candidate.size()) ? candidate[static_cast<size_t>(k)]
+                                                            : '\0');
+    bigram.push_back(
+        k + 1 < static_cast<int>(candidate.size()) ? candidate[static_cast<size_t>(k + 1)] : '\0');
+  }
+}
+
+bool passesLegalBigramTest(Tessavon& engine) {
+  writeCandidateBigrams(engine);
+  const BigramNames table = namesOf(engine);
+  for (const std::string& bigram : engine.candidateBigrams) {
+    // A bigram the table does not hold passes; a frequency equal to the minimum passes.
+    for (size_t n = 0; n < table.names.size(); ++n)
+      if (nameBears(table.names[n], bigram) &&
+          typeFrequencyAt(engine, static_cast<int>(n)) < engine.minLegalBigramFrequency)
+        return false;
+  }
+  return true;
+}
+
+bool passesPositionalBigramTest(Tessavon& engine) {
+  writeCandidateBigrams(engine);
+  if (engine.candidateBigrams.empty()) return true;
+  const BigramNames table = namesOf(engine);
+  const int a = table.alphabetSize;
+  // The count must exceed the minimum; a bigram missing from the table passes.
+  const int first = firstNameNumber(table, engine.candidateBigrams.front());
+  if (first >= 0 &&
+      engine.firstBigramTable[first / a][first % a] <= engine.minPositionalBigramFrequency)
+    return false;
+  const int last = firstNameNumber(table, engine.candidateBigrams.back());
+  if (last >= 0 &&
+      engine.lastBigramTable[last / a][last % a] <= engine.minPositionalBigramFrequency)
+    return false;
+  return true;
+}
+
+bool passesCountTests(Tessavon& engine) {
+  engine.candidateNeighbours = engine.countNeighbours(engine.itemLength, engine.nonWordBuffer);
+  engine.candidateBigramSum = engine.sumBigramFrequencies(engine.bigramCount, engine.nonWordBuffer);
+  if (engine.neighbourConstraintOn != 0 && (engine.candidateNeighbours < engine.minNeighbours ||
+                                            engine.candidateNeighbours > engine.maxNeighbours))
+    return false;
+  // Below 0: the candidate is a lexicon entry.
+  if (engine.candidateNeighbours < 0) return false;
+  if (engine.bigramConstraintOn != 0 && (engine.candidateBigramSum < engine.minBigramFrequency ||
+                                         engine.candidateBigramSum > engine.maxBigramFrequency))
+    return false;
+  return true;
+}
+
+bool passesNonWordTests(Tessavon& engine) {
+  // The cheap table tests first; the counts pass over the whole lexicon.
+  if (engine.legalBigramConstraintOn != 0 && !passesLegalBigramTest(engine)) return false;
+  if (engine.positionalConstraintOn && !passesPositionalBigramTest(engine)) return false;
+  return passesCountTests(engine);
+}
+
+SearchEnd runNonWordSearch(Tessavon& engine, bool singleSearch) {
+  engine.timedOut = false;
+  engine.inLexicon = 0;
+  engine.nonWordFound = 0;
+  engine.nonWordBuffer.clear();
+  if (singleSearch) engine.writeLine("     -Searching ... ");
+  engine.itemLength = engine.nonWordLength;
+  engine.bigramCount = engine.nonWordLength - 1;
+  engine.searchStartTime = secondsSinceStart();
+  engine.candidateCount = 0;
+
+  const BaseDraw draw = baseDrawFor(engine, !singleSearch);
+  const bool noLetterLeft = engine.forbiddenLettersOn != 0 && everyLetterForbidden(engine);
+  float lastMark = 0.0f;
+  for (;;) {
+    engine.searchTime = secondsElapsed(engine);
+    // An elapsed time exactly equal to the limit goes on.
+    if (engine.timeLimitOn && engine.searchTime > static_cast<float>(engine.timeLimitSeconds))
+      return SearchEnd::TimeLimit;
+    if (singleSearch && engine.searchTime - lastMark > 1.0f) {
+      // Straight onto the pane's last line: the log never sees the marks.
+      if (engine.outputMemo != nullptr) engine.outputMemo->appendToLastLine("+");
+      lastMark = engine.searchTime;
+    }
+    // Tested before the count is raised: one candidate more than the limit is built.
+    if (!engine.timeLimitOn && engine.candidateCount > engine.maxCandidates)
+      return SearchEnd::CandidateLimit;
+    ++engine.candidateCount;
+    if (buildCandidate(engine, draw, noLetterLeft) && passesNonWordTests(engine))
+      return SearchEnd::Found;
+  }
+}
+
+}  // namespace search
+
+void Tessavon::generateNonWord() {
+  switch (search::runNonWordSearch(*this, true)) {
+    case search::SearchEnd::Found: {
+      searchTime = search::secondsElapsed(*this);
+      writeLine("          +Total search time: " + floatToText4(searchTime) + " seconds");
+      nonWordFound = 1;
+      writeLine("          +Found nonword which meets specified criteria: " + nonWordBuffer);
+      writeLine("          +Number of neighbors in the CELEX " + std::to_string(neighbourCount));
+      std::string bigrams;
+      for (int k = 0; k < bigramCount && k < static_cast<int>(candidateBigrams.size()); ++k) {
+        if (k > 0) bigrams += ' ';
+        bigrams += candidateBigrams[static_cast<size_t>(k)];
+      }
+      writeLine("          +Summated type bigram frequency (" + bigrams +
+                ") in the CELEX: " + std::to_string(bigramSum));
+      writeLine("");
+      return;
+    }
+    case search::SearchEnd::TimeLimit:
+      writeLine("          +Non-word generation has timed out");
+      writeLine("          +The program has generated " + std::to_string(candidateCount) +
+                " non-words");
+      writeLine("          +None of the generated non-words meets the specified criteria!");
+      writeLine("");
+      break;
+    case search::SearchEnd::CandidateLimit:
+      writeLine("          +The program has now generated " + std::to_string(maxCandidates) +
+                " non-words.");
+      writeLine("          +None of them meets the specified criteria. Try narrowing your search.");
+      writeLine("");
+      break;
+  }
+  nonWordFound = 0;
+  timedOut = true;
+}
+
+bool Tessavon::generateNonWordForList(wordData& item) {
+  if (search::runNonWordSearch(*this, false) == search::SearchEnd::Found) {
+    search::fillListItem(*this, nonWordBuffer, item);
+    return true;
+  }
+  nonWordFound = 0;
+  writeLine("     -Operation timed out!");
+  timedOut = true;
+  return false;
+}
+
+bool Tessavon::isUsableAsBase(const std::string& entry) const {
+  return entry.find_first_of("-._") == std::string::npos;
+}

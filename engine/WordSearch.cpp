@@ -1,0 +1,180 @@
+// Finding real words: lexicon entries drawn at random positions, or one linear pass from a
+// random start that wraps once to the top. The first entry that passes every test is taken.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/NumberText.h"
+#include "engine/SearchSteps.h"
+#include "engine/Tessavon.h"
+#include "engine/uniformRandom.h"
+#include "platform/Clock.h"
+
+namespace search {
+namespace {
+
+// A character of a text, or the end mark beyond its end, as the fixed buffers would read.
+char at(const std::string& text, int position) {
+  return position >= 0 && position < static_cast<int>(text.size())
+             ? text[static_cast<size_t>(position)]
+             : '\0';
+}
+
+constexpr int kEntriesPerMark = 10000;
+
+}  // namespace
+
+int drawLexiconPosition(int entryCount) {
+  const float u = uniformRandom();
+  if (entryCount <= 0) return 0;
+  const int position = static_cast<int>(u * static_cast<float>(entryCount));
+  // u stays below 1, so this never happens for a lexicon the engine can hold.
+  return position < entryCount ? position : entryCount - 1;
+}
+
+void fillListItem(const Tessavon& engine, const std::string& spelling, wordData& item) {
+  item.spelling = spelling;
+  for (int k = 0; k < engine.neighbourCount && k < static_cast<int>(engine.neighbours.size()); ++k)
+    item.neighbours.push_back(engine.neighbours[static_cast<size_t>(k)]);
+  for (int k = 0; k < engine.bigramCount && k < static_cast<int>(engine.candidateBigrams.size()) &&
+                  k < static_cast<int>(engine.candidateBigramFrequencies.size());
+       ++k) {
+    item.bigrams.push_back(engine.candidateBigrams[static_cast<size_t>(k)]);
+    item.bigramFrequencies.push_back(engine.candidateBigramFrequencies[static_cast<size_t>(k)]);
+  }
+  item.logFrequency = engine.itemLogFrequency;
+  item.bigramSum = static_cast<std::uint32_t>(engine.bigramSum);
+}
+
+bool passesWordFilters(const Tessavon& engine, int index) {
+  const size_t i = static_cast<size_t>(index);
+  const std::string& entry = engine.spellings[i];
+  if (engine.spellingLengths[i] != engine.wordLength) return false;
+  if (engine.frequencyConstraintOn != 0) {
+    const float frequency = engine.logFrequencies[i];
+    if (frequency < engine.minLogFrequency || frequency > engine.maxLogFrequency) return false;
+  }
+  if (engine.wildcardOn == 1) {
+    // A pattern shorter than the word ends where a letter is wanted, and so matches nothing.
+    for (int p = 0; p < engine.wordLength; ++p) {
+      const char pattern = at(engine.wildcardBuffer, p);
+      if (pattern != '*' && pattern != at(entry, p)) return false;
+    }
+  }
+  if (engine.forbiddenLettersOn == 1) {
+    for (int p = 0; p < engine.wordLength; ++p)
+      if (isForbiddenLetter(engine, at(entry, p))) return false;
+  }
+  return true;
+}
+
+bool examineEntry(Tessavon& engine, int index) {
+  engine.wordBuffer = engine.spellings[static_cast<size_t>(index)];
+  if (!passesWordFilters(engine, index)) return false;
+  // Both counts run for every entry that reaches them, whichever constraints are on: the report
+  // and the list line show them.
+  engine.candidateNeighbours = engine.countNeighbours(engine.itemLength, engine.wordBuffer);
+  engine.candidateBigramSum = engine.sumBigramFrequencies(engine.bigramCount, engine.wordBuffer);
+  if (engine.neighbourConstraintOn == 1 && (engine.candidateNeighbours < engine.minNeighbours ||
+                                            engine.candidateNeighbours > engine.maxNeighbours))
+    return false;
+  if (engine.bigramConstraintOn == 1 && (engine.candidateBigramSum < engine.minBigramFrequency ||
+                                         engine.candidateBigramSum > engine.maxBigramFrequency))
+    return false;
+  engine.wordFound = 1;
+  return true;
+}
+
+bool runWordSearch(Tessavon& engine, bool singleSearch) {
+  long long examined = 0;
+  auto countAndMark = [&] {
+    ++examined;
+    // The mark goes straight onto the pane's last line, so the log never sees it.
+    if (examined % kEntriesPerMark == 0 && engine.outputMemo != nullptr)
+      engine.outputMemo->appendToLastLine("+");
+  };
+
+  if (!engine.linearSearch) {
+    // Independent draws: nothing remembers the entries already rejected.
+    const long long drawLimit = (singleSearch ? 10LL : 1LL) * engine.entryCount;
+    while (examined < drawLimit) {
+      engine.entryIndex = drawLexiconPosition(engine.entryCount);
+      if (singleSearch)
+        countAndMark();
+      else
+        ++examined;
+      if (examineEntry(engine, engine.entryIndex)) return true;
+    }
+    return false;
+  }
+
+  // From the start to the end, then once more from the top to the end: the entries from the
+  // start onward are seen twice before the search gives up.
+  engine.entryIndex = drawLexiconPosition(engine.entryCount);
+  bool wrapped = false;
+  while (engine.entryIndex < engine.entryCount) {
+    if (singleSearch) countAndMark();
+    if (examineEntry(engine, engine.entryIndex)) return true;
+    if (engine.entryIndex == engine.entryCount - 1 && !wrapped) {
+      wrapped = true;
+      engine.entryIndex = 0;
+    } else {
+      ++engine.entryIndex;
+    }
+  }
+  return false;
+}
+
+}  // namespace search
+
+namespace {
+
+void startWordSearch(Tessavon& engine) {
+  engine.timedOut = false;
+  engine.wordFound = 0;
+  engine.itemLength = engine.wordLength;
+  engine.bigramCount = engine.wordLength - 1;
+  engine.inLexicon = 1;
+}
+
+float secondsSinceStart() {
+  return static_cast<float>(platform::millisecondsSinceStart() * 0.001);
+}
+
+}  // namespace
+
+void Tessavon::findWord() {
+  startWordSearch(*this);
+  searchStartTime = secondsSinceStart();
+  writeLine("     -Searching ...");
+  const bool found = search::runWordSearch(*this, true);
+
+  writeLine("");
+  searchTime = static_cast<float>(platform::millisecondsSinceStart() * 0.001 - searchStartTime);
+  writeLine("          +Total search time: " + floatToText4(searchTime) + " seconds");
+  if (found) {
+    writeLine("          +Found word which meets specified criteria: " + wordBuffer);
+    writeLine("          +Log Frequency Per Million: " + floatToText5(itemLogFrequency));
+    const float frequency =
+        static_cast<float>(std::pow(10.0, static_cast<double>(itemLogFrequency)));
+    writeLine("          +Frequency Per Million: " + floatToText4(frequency));
+    writeLine("          +Number of neighbors in the CELEX: " + std::to_string(neighbourCount));
+    std::string bigrams;
+    for (int k = 0; k < bigramCount && k < static_cast<int>(candidateBigrams.size()); ++k) {
+      if (k > 0) bigrams += ' ';
+      bigrams += candidateBigrams[static_cast<size_t>(k)];
+    }
+    writeLine("          +Summated type bigram frequency (" + bigrams +
+              ") in the CELEX: " + std::to_string(bigramSum));
+  } else {
+    writeLine("          +None of the words in the CELEX databse matches your request.");
+    writeLine("          +Try broadening your criteria...");
+  }
+  writeLine("");
+}
+
+bool Tessavon::findWordForList(wordData& item) {
+  startWordSearch(*this);
+  if (!search::runWordSearch(*this, false)) return false;
+  search::fillListItem(*this, wordBuffer, item);
+  return true;
+}
