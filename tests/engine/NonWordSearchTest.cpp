@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
@@ -83,6 +84,9 @@ struct Construction {
   int drawsTaken;
   bool accepted;
 };
+void PrintTo(const Construction& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CandidateConstruction : public NonWordSearchTest,
                               public ::testing::WithParamInterface<Construction> {};
@@ -362,6 +366,9 @@ struct CandidateTest {
   std::function<void(Tessavon&)> configure;
   bool accepted;
 };
+void PrintTo(const CandidateTest& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CandidateTests : public NonWordSearchTest,
                        public ::testing::WithParamInterface<CandidateTest> {};
@@ -575,6 +582,9 @@ struct TimeLimitCase {
   std::uint32_t millisecondsPerReading;
   int candidates;
 };
+void PrintTo(const TimeLimitCase& c, std::ostream* os) {
+  *os << c.limitSeconds << " s limit, " << c.millisecondsPerReading << " ms per reading";
+}
 
 class TimeLimit : public NonWordSearchTest, public ::testing::WithParamInterface<TimeLimitCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "engine/Tessavon.h"
 #include "engine/uniformRandom.h"
@@ -57,6 +58,9 @@ struct Refusal {
   const char* wildcard;
   const char* message;  // nullptr: the task runs
 };
+void PrintTo(const Refusal& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TextRefusals : public TasksTest, public ::testing::WithParamInterface<Refusal> {};
 
@@ -126,6 +130,9 @@ struct Prepared {
   std::string buffer;
   int length;
 };
+void PrintTo(const Prepared& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CheckedItem : public TasksTest, public ::testing::WithParamInterface<Prepared> {};
 
@@ -164,6 +171,9 @@ struct ListCase {
   std::string file;
   Lines output;
 };
+void PrintTo(const ListCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ListTask : public TasksTest, public ::testing::WithParamInterface<ListCase> {};
 
@@ -275,6 +285,9 @@ struct DetailCase {
   int task;
   bool details;
 };
+void PrintTo(const DetailCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DetailedOutput : public TasksTest, public ::testing::WithParamInterface<DetailCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
@@ -75,6 +76,9 @@ struct LinearCase {
   std::vector<int> acceptable;
   int expected;  // -1: nothing found
 };
+void PrintTo(const LinearCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LinearOrder : public WordSearchTest, public ::testing::WithParamInterface<LinearCase> {};
 
@@ -117,6 +121,9 @@ struct EntryCase {
   std::function<void(Tessavon&)> configure;
   bool accepted;
 };
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EntryTests : public WordSearchTest, public ::testing::WithParamInterface<EntryCase> {};
 
@@ -221,6 +228,9 @@ struct MarkCase {
   bool linear;
   const char* searchLine;
 };
+void PrintTo(const MarkCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ProgressMarks : public WordSearchTest, public ::testing::WithParamInterface<MarkCase> {};
 
