@@ -705,6 +705,10 @@ void TMainForm::FormClose() {
   FreeEnginesAndParameters();
 }
 
+bool TMainForm::startedUp() const {
+  return Engine && CrossLanguageEngine && BatchParameters;
+}
+
 void TMainForm::FreeEnginesAndParameters() {
   BatchParameters.reset();
   Engine.reset();
@@ -930,6 +934,7 @@ void TMainForm::PageControlChanging(bool& allowChange) {
 void TMainForm::runGeneration(QPushButton* button, const char* restingCaption, int wordTask,
                               int nonWordTask, const char* wordCaption,
                               const char* nonWordCaption) {
+  if (!startedUp()) return;
   if (Generating) {
     Generating = false;
     button->setText(latin1(restingCaption));
@@ -957,6 +962,7 @@ void TMainForm::GenerateListButtonClick() {
 }
 
 void TMainForm::CheckButtonClick() {
+  if (!startedUp()) return;
   Engine->task = WNWComboBox->currentText() == QLatin1String("word") ? W_Checking : NW_Checking;
   if (!ReadFormIntoEngine()) return;
   if (!CrossLanguageCheckBox->isChecked()) {
@@ -1080,6 +1086,7 @@ void TMainForm::runRequestedTask() {
 }
 
 void TMainForm::CommandComboBoxKeyPress(char& key) {
+  if (!startedUp()) return;
   if (key != 13) return;
   const QString typed = CommandComboBox->currentText();
   key = 0;
@@ -1099,6 +1106,7 @@ void TMainForm::CommandComboBoxKeyPress(char& key) {
 }
 
 void TMainForm::BitBtn3Click() {
+  if (!startedUp()) return;
   if (BatchEdit->text().isEmpty()) {
     platform::showMessage("Please provide a batch file to execute!");
     return;
@@ -1133,6 +1141,7 @@ void TMainForm::BatchButtonClick() {
 // ---------------------------------------------------------------- parameter files
 
 void TMainForm::LoadParametersButtonClick() {
+  if (!startedUp()) return;
   std::string chosen;
   if (!ParameterOpenDialog.execute(this, chosen)) return;
   Engine->writeLine("     -Reading parameters from file...");
@@ -1144,6 +1153,7 @@ void TMainForm::LoadParametersButtonClick() {
 }
 
 void TMainForm::SaveParametersButtonClick() {
+  if (!startedUp()) return;
   std::string chosen;
   if (!ParameterSaveDialog.execute(this, chosen)) return;
   Parameters parameters;

@@ -207,6 +207,9 @@ class TMainForm : public QWidget {
   void runGeneration(QPushButton* button, const char* restingCaption, int wordTask, int nonWordTask,
                      const char* wordCaption, const char* nonWordCaption);
   void runRequestedTask();
+  // The runs need both engines and the parameter set; after a start-up that could not make
+  // them, the run handlers do nothing.
+  bool startedUp() const;
   void revealRefusedBox(QWidget* box);
 
   bool shownOnce_ = false;

@@ -102,4 +102,10 @@ void OutputMemo::scrollToEnd() {
   end.movePosition(QTextCursor::End);
   setTextCursor(end);
   verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  // A run blocks the event loop; the pane is painted at once, a few times a second, so that
+  // its lines and progress marks show while the run goes on.
+  if (!sincePaint_.isValid() || sincePaint_.elapsed() >= kPaintIntervalMs) {
+    if (isVisible()) viewport()->repaint();
+    sincePaint_.start();
+  }
 }

@@ -3,6 +3,7 @@
 // rewritten, a reset rebuilds the view), so a long run never redraws the whole pane per line.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 
 #include "platform/OutputPane.h"
@@ -27,6 +28,9 @@ class OutputMemo : public QPlainTextEdit {
   void rebuild();
   void scrollToEnd();
 
+  static constexpr int kPaintIntervalMs = 250;
+
   platform::OutputPane* model_ = nullptr;
   int shownLineCount_ = 0;
+  QElapsedTimer sincePaint_;
 };

@@ -139,6 +139,17 @@ TEST_F(BatchPageTest, HistoryHoldsEachLineOnceWhateverItsCaseInSortedOrder) {
   EXPECT_EQ(form->CommandComboBox->history(), (Lines{"-n 6", "-show"}));
 }
 
+TEST_F(BatchPageTest, ACommandLineBeyondIso8859IsRefusedAndKeptInTheBox) {
+  form->CommandComboBox->setEditText(QString::fromUtf8("-wildcard \u0434\u043e\u043c"));
+  h.mark();
+  testing_support::pressKey(form->CommandComboBox->lineEdit(), Qt::Key_Return, "\r");
+  EXPECT_EQ(otherMessages, (Lines{"the text in \"Command line\" holds characters that Tessavon "
+                                  "cannot use (only ISO 8859-1 text is accepted)"}));
+  EXPECT_TRUE(h.newLines().empty());
+  EXPECT_TRUE(form->CommandComboBox->history().empty());
+  EXPECT_FALSE(form->CommandComboBox->currentText().isEmpty());
+}
+
 TEST_F(BatchPageTest, BrowsingForABatchFileMovesTheCurrentDirectoryToItsFolder) {
   std::filesystem::create_directory(h.dir.file("batches"));
   h.answerDialog(h.dir.file("batches/run.mfi"));
