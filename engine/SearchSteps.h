@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/wordData.h"
 
@@ -19,9 +20,14 @@ extern const char kFrenchAlphabet[40];
 // precision as the engine always draws it. 0 for an empty lexicon (the draw is still made).
 int drawLexiconPosition(int entryCount);
 
-// Fills a list record from the counts of the item just accepted: its neighbours as stored, its
+// Fills a list record from the counts of the item just accepted: every one of its neighbours
+// (beyond the stored slots too, so that a list line always names as many as it counts), its
 // bigrams with their frequencies, its log frequency and its summated bigram frequency.
 void fillListItem(const Tessavon& engine, const std::string& spelling, wordData& item);
+
+// Every distinct neighbour of an item of the given length, in lexicon order: the spellings the
+// neighbour count finds, without the limit of its stored slots.
+std::vector<std::string> allNeighbours(const Tessavon& engine, int length, const std::string& item);
 
 // ---- Words ----
 

@@ -31,10 +31,36 @@ int drawLexiconPosition(int entryCount) {
   return position < entryCount ? position : entryCount - 1;
 }
 
+std::vector<std::string> allNeighbours(const Tessavon& engine, int length,
+                                       const std::string& item) {
+  std::vector<std::string> found;
+  for (int i = 0; i < engine.entryCount; ++i) {
+    if (engine.spellingLengths[static_cast<size_t>(i)] != length) continue;
+    const std::string& entry = engine.spellings[static_cast<size_t>(i)];
+    int matching = 0;
+    for (int p = 0; p < length; ++p)
+      if (at(entry, p) == at(item, p)) ++matching;
+    if (matching != length - 1) continue;
+    bool known = false;
+    for (const std::string& seen : found)
+      if (seen == entry) {
+        known = true;
+        break;
+      }
+    if (!known) found.push_back(entry);
+  }
+  return found;
+}
+
 void fillListItem(const Tessavon& engine, const std::string& spelling, wordData& item) {
   item.spelling = spelling;
-  for (int k = 0; k < engine.neighbourCount && k < static_cast<int>(engine.neighbours.size()); ++k)
-    item.neighbours.push_back(engine.neighbours[static_cast<size_t>(k)]);
+  if (engine.neighbourCount > static_cast<int>(engine.neighbours.size())) {
+    // The count went on beyond the stored slots; the line must name every neighbour it counts.
+    item.neighbours = allNeighbours(engine, engine.itemLength, spelling);
+  } else {
+    for (int k = 0; k < engine.neighbourCount; ++k)
+      item.neighbours.push_back(engine.neighbours[static_cast<size_t>(k)]);
+  }
   for (int k = 0; k < engine.bigramCount && k < static_cast<int>(engine.candidateBigrams.size()) &&
                   k < static_cast<int>(engine.candidateBigramFrequencies.size());
        ++k) {

@@ -240,6 +240,32 @@ TEST_F(TasksTest, DetailedListLine) {
   EXPECT_EQ(listFile(), "house 2.5 2 horse mouse 2410 4 ho ou us se 700 500 610 600\n");
 }
 
+// The engine stores 40 neighbour spellings; a list line still names all it counts.
+TEST_F(TasksTest, DetailedListLineNamesEveryNeighbour) {
+  LexiconFixture fixture(English);
+  fixture.add("cat", 1.0);
+  std::string neighbours;
+  for (char c = 'a'; c <= 'z'; ++c) {
+    for (const std::string& spelling : {std::string("ca") + c, std::string("c") + c + "t"}) {
+      if (spelling == "cat") continue;
+      fixture.add(spelling);
+      neighbours += " " + spelling;
+    }
+  }
+  ASSERT_TRUE(h.load(fixture));
+  setList(W_Generation_List, 1);
+  engine().listDetails = true;
+  engine().wordLength = 3;
+  engine().linearSearch = true;
+  engine().wildcardOn = 1;
+  engine().wildcard = "cat";
+  ASSERT_TRUE(run());
+  const std::string line = listFile();
+  ASSERT_EQ(line.substr(0, 10), "cat 1 50 c");
+  EXPECT_EQ(line.substr(8, neighbours.size()), neighbours);
+  EXPECT_EQ(engine().neighbourCount, 50);
+}
+
 TEST_F(TasksTest, ListOfNoItemsCreatesAnEmptyFile) {
   loadAnimals();
   h.dir.write("list.prn", "old contents\n");
