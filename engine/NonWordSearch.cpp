@@ -3,11 +3,12 @@
 // passes or the search reaches its time or candidate limit. The order of the random draws is
 // part of the result: a given seed always gives the same non-word.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/NumberText.h"
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
-#include "engine/uniformRandom.h"
 #include "platform/Clock.h"
 #include "platform/LibraryRandom.h"
 

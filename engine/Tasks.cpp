@@ -2,7 +2,10 @@
 // task cannot take, copies the item, the wildcard and the forbidden letters into the work
 // buffers and dispatches on the task code. The two list tasks are carried out here: one search
 // per item and one line per item in the list file.
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <string>
 
 #include "engine/Tessavon.h"
 #include "platform/NumberFormat.h"

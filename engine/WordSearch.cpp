@@ -2,6 +2,8 @@
 // random start that wraps once to the top. The first entry that passes every test is taken.
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/NumberText.h"
 #include "engine/SearchSteps.h"
