@@ -300,6 +300,25 @@ TEST_F(ParameterFileTest, ABadValueStopsTheSaveBeforeTheFile) {
   EXPECT_FALSE(h.dir.exists("bad.pmf"));
 }
 
+TEST_F(ParameterFileTest, ATickedPatternBoxWithAnEmptyEditLoadsBackTickedAndEmpty) {
+  form->ForbiddenCheckBox->setChecked(true);
+  save("empty.pmf");
+  form->ForbiddenCheckBox->setChecked(false);
+  form->ForbiddenEdit->setLatin1Text("q");
+  load("empty.pmf");
+  EXPECT_TRUE(form->ForbiddenCheckBox->isChecked());
+  EXPECT_EQ(form->ForbiddenEdit->latin1Text(), "");
+}
+
+TEST_F(ParameterFileTest, APatternWithABlankCannotBeSaved) {
+  form->WildCardCheckBox->setChecked(true);
+  form->WildCardEdit->setLatin1Text("b **");
+  h.mark();
+  save("blank.pmf");
+  EXPECT_FALSE(h.dir.exists("blank.pmf"));
+  EXPECT_EQ(h.newLines().back(), "     -ERROR on writing file!");
+}
+
 TEST_F(ParameterFileTest, AFileInAnotherLanguageSwitchesTheEngineAndTheLanguageBox) {
   form->Engine->language = German;
   save("german.pmf");
