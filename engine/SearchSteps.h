@@ -16,8 +16,8 @@ namespace search {
 // The 39 letters of French in draw order: a to z, then the accented letters in Latin-1.
 extern const char kFrenchAlphabet[40];
 
-// A lexicon position from the uniform generator: the integer part of u * entryCount, in single
-// precision as the engine always draws it. 0 for an empty lexicon (the draw is still made).
+// A lexicon position from the uniform generator: the integer part of u * entryCount, computed in
+// double. 0 for an empty lexicon (the draw is still made).
 int drawLexiconPosition(int entryCount);
 
 // Fills a list record from the counts of the item just accepted: every one of its neighbours

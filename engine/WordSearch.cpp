@@ -28,8 +28,8 @@ constexpr int kEntriesPerMark = 10000;
 int drawLexiconPosition(int entryCount) {
   const float u = uniformRandom();
   if (entryCount <= 0) return 0;
-  const int position = static_cast<int>(u * static_cast<float>(entryCount));
-  // u stays below 1, so this never happens for a lexicon the engine can hold.
+  // In double, so that the product is exact and stays below entryCount for every u below 1.
+  const int position = static_cast<int>(static_cast<double>(u) * entryCount);
   return position < entryCount ? position : entryCount - 1;
 }
 

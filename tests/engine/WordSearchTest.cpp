@@ -294,4 +294,19 @@ TEST_F(WordSearchTest, EmptyLexiconFindsNothing) {
   }
 }
 
+// The position is the integer part of u * entryCount taken in double; in single precision the
+// product rounds up past the integer for about one draw in a hundred.
+TEST(LexiconPositionTest, ProductIsTakenInDouble) {
+  struct Case {
+    int drawsBefore;
+    int entryCount;
+    int position;
+  } cases[] = {{65, 125000, 67162}, {65, 250000, 134325}, {82, 142694, 120153}};
+  for (const Case& c : cases) {
+    seedUniformRandom(-1);
+    for (int i = 0; i < c.drawsBefore; ++i) uniformRandom();
+    EXPECT_EQ(search::drawLexiconPosition(c.entryCount), c.position) << c.entryCount;
+  }
+}
+
 }  // namespace
