@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -24,9 +25,16 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 bool loadTextLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
+  // A folder opens as a stream here but holds no text.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    lines.clear();
+    return false;
+  }
   lines = splitLines(text);
   return true;
 }

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// False when the file cannot be opened; lines is then left empty.
+// False when the file cannot be opened or read, or is a folder; lines is then left empty.
 bool loadTextLines(const std::string& path, std::vector<std::string>& lines);
 
 // Splits text already in memory by the same rule.

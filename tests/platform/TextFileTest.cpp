@@ -33,6 +33,9 @@ TEST(TextFileTest, LoadsAFileOrReportsItMissing) {
   EXPECT_EQ(lines, (Lines{"-n 5", "go!"}));
   EXPECT_FALSE(platform::loadTextLines(dir.file("missing.mfi"), lines));
   EXPECT_TRUE(lines.empty());
+  lines = {"stale"};
+  EXPECT_FALSE(platform::loadTextLines(dir.path(), lines));
+  EXPECT_TRUE(lines.empty());
 }
 
 }  // namespace
