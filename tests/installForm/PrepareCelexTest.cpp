@@ -7,6 +7,7 @@
 #include "engine/LexicalCodes.h"
 #include "installForm/PrepareCelex.h"
 #include "platform/TextFile.h"
+#include "tests/installForm/InstallFixtures.h"
 #include "tests/support/Fakes.h"
 
 using testing_support::readFileBytes;
@@ -14,32 +15,13 @@ using testing_support::TempDir;
 
 namespace {
 
+using install_testing::fixture;
+using install_testing::lexiconName;
+
 struct Entry {
   std::string spelling;
   std::string frequency;
 };
-
-std::string fixture(const std::string& name) {
-  return std::string(TESSAVON_SOURCE_DIR) + "/tests/installForm/fixtures/" + name;
-}
-
-const char* lexiconName(int language) {
-  switch (language) {
-    case Dutch:
-      return "celexDUT.txt";
-    case English:
-      return "celexENG.txt";
-    case French:
-      return "celexFRE.txt";
-    default:
-      return "celexGER.txt";
-  }
-}
-
-std::string suffixOf(int language) {
-  std::string name = lexiconName(language);
-  return name.substr(5, 3);
-}
 
 // One English lemma line with the given frequency in field 8 and field 9 set to alternative.
 std::string englishLine(const Entry& entry, const std::string& alternative = "0.0") {
@@ -105,10 +87,10 @@ class PrepareCelexTest : public ::testing::Test {
   }
   std::string lexicon(int language) const { return dir.read(lexiconName(language)); }
   std::string bigramFile(int language) const {
-    return dir.read("bigr" + suffixOf(language) + ".txt");
+    return dir.read("bigr" + testing_support::languageTag(language) + ".txt");
   }
   std::string positionalFile(int language) const {
-    return dir.read("bipos" + suffixOf(language) + ".txt");
+    return dir.read("bipos" + testing_support::languageTag(language) + ".txt");
   }
   std::vector<std::string> bigramLines(int language) const {
     return platform::splitLines(bigramFile(language));

@@ -11,6 +11,7 @@
 #include "engine/Tessavon.h"
 #include "installForm/PrepareCelex.h"
 #include "platform/OutputPane.h"
+#include "tests/installForm/InstallFixtures.h"
 #include "tests/support/Fakes.h"
 
 using testing_support::FakeClock;
@@ -20,25 +21,11 @@ using testing_support::TempDir;
 
 namespace {
 
+using install_testing::fixture;
+using install_testing::lexiconName;
+
 static_assert(PrepareCelex::kMaxEntries == Tessavon::kMaxEntries);
 static_assert(PrepareCelex::kMaxSpellingLength == Tessavon::kMaxSpellingLength);
-
-std::string fixture(const std::string& name) {
-  return std::string(TESSAVON_SOURCE_DIR) + "/tests/installForm/fixtures/" + name;
-}
-
-const char* lexiconName(int language) {
-  switch (language) {
-    case Dutch:
-      return "celexDUT.txt";
-    case English:
-      return "celexENG.txt";
-    case French:
-      return "celexFRE.txt";
-    default:
-      return "celexGER.txt";
-  }
-}
 
 class PreparedDataLoadTest : public ::testing::Test {
  protected:
