@@ -1,5 +1,6 @@
 #include "platform/SettingsFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -162,7 +163,10 @@ bool SettingsFile::writeBool(const std::string& section, const std::string& key,
 bool SettingsFile::writeString(const std::string& section, const std::string& key,
                                const std::string& value) {
   std::string contents;
-  readWholeFile(path_, contents);  // a missing file starts empty
+  // A missing file starts empty; one that is there but cannot be read is not overwritten, so that
+  // its other entries are never lost.
+  std::error_code error;
+  if (!readWholeFile(path_, contents) && std::filesystem::exists(path_, error)) return false;
   const std::string text = setIniValue(contents, section, key, value);
   std::ofstream out(path_, std::ios::binary | std::ios::trunc);
   if (!out) return false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ TEST_F(SettingsFileTest, FileThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(file.writeBool("StartUp", "FirstUse", false));
   EXPECT_EQ(file.writeError(), "Unable to write to " + dir.file("missing-folder/tessavon.ini"));
   EXPECT_TRUE(file.readBool("StartUp", "FirstUse", true));
+
+  std::filesystem::create_directories(dir.file("folder.ini"));  // no file can be written there
+  EXPECT_FALSE(SettingsFile(dir.file("folder.ini")).writeBool("StartUp", "FirstUse", true));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.ini")));
 }
 
 TEST(IniTextTest, SetValueReplacesTheKeyWhereItIs) {
