@@ -60,9 +60,16 @@ bool entry(const std::string& line, std::string& key, std::string& value) {
 }
 
 bool readWholeFile(const std::string& path, std::string& contents) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  try {
+    contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    contents.clear();
+    return false;
+  }
   return !in.bad();
 }
 

@@ -103,6 +103,7 @@ TEST_F(SettingsFileTest, FileThatCannotBeWrittenIsReported) {
   std::filesystem::create_directories(dir.file("folder.ini"));  // no file can be written there
   EXPECT_FALSE(SettingsFile(dir.file("folder.ini")).writeBool("StartUp", "FirstUse", true));
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.ini")));
+  EXPECT_TRUE(SettingsFile(dir.file("folder.ini")).readBool("StartUp", "FirstUse", true));
 }
 
 TEST(IniTextTest, SetValueReplacesTheKeyWhereItIs) {
