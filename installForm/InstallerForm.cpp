@@ -7,7 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <system_error>
+#include <vector>
 
 #include "installForm/PrepareCelex.h"
 #include "platform/MessageBox.h"
@@ -32,6 +36,29 @@ constexpr Step kSteps[] = {
     {"preprocessing Dutch celex file...", "dutch/dfl/DFL.CD", "celexDUT.txt", 1},
     {"preprocessing German celex file...", "german/gfl/GFL.CD", "celexGER.txt", 4},
 };
+
+// A folder where the CD-ROM seems to be mounted already (its English file is found below it), to
+// start the chooser with; empty when there is none.
+std::string mountedCdFolder() {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> roots;
+  if (const char* user = std::getenv("USER"); user != nullptr && *user != '\0') {
+    roots.push_back(fs::path("/media") / user);
+    roots.push_back(fs::path("/run/media") / user);
+  }
+  roots.push_back("/media");
+  roots.push_back("/mnt");
+  for (const fs::path& root : roots) {
+    std::error_code error;
+    for (fs::directory_iterator it(root, error), last; !error && it != last; it.increment(error)) {
+      if (!it->is_directory(error)) continue;
+      const std::string folder = it->path().string();
+      if (fs::is_regular_file(platform::findPathIgnoringCase(folder, kSteps[0].input), error))
+        return folder;
+    }
+  }
+  return std::string();
+}
 
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int indent = 0, bool stretch = true) {
   auto* layout = new QHBoxLayout;
@@ -103,6 +130,7 @@ TInstallerForm::TInstallerForm(QWidget* owner)
   connect(FolderButton, &QPushButton::clicked, this, &TInstallerForm::FolderButtonClick);
   connect(ManualLabel, &platform::qt::LinkLabel::clicked, this, &TInstallerForm::ManualLabelClick);
 
+  FolderEdit->setText(platform::qt::fileNameFromBytes(mountedCdFolder()));
   TaskLabel->setText(QString());
   HelpURL = platform::qt::builtInManualAddress();
   TargetFolder = platform::qt::programFolder();

@@ -1,9 +1,10 @@
 // The first-use window: the user names the folder where the CELEX CD-ROM is mounted and presses
 // "3. Go!", which converts the English, Dutch and German lemma frequency files found below it
 // (without regard to letter case) into the program's data files, with a progress bar and a task
-// label. `Installed` tells the caller whether all three were converted. While a conversion runs,
-// "3. Go!", the folder chooser and closing the window are refused, so that no second conversion
-// can start over the first.
+// label; the folder starts as the first mount point under /media, /run/media or /mnt that holds
+// the English file, when there is one. `Installed` tells the caller whether all three were
+// converted. While a conversion runs, "3. Go!", the folder chooser and closing the window are
+// refused, so that no second conversion can start over the first.
 #pragma once
 
 #include <QDialog>
