@@ -12,9 +12,9 @@ void BigramTables::build(const std::vector<std::string>& names, const std::vecto
                          const std::vector<int>& firstCounts, const std::vector<int>& lastCounts) {
   clear();
   for (size_t i = 0; i < names.size() && i < counts.size(); ++i) {
-    // A name shorter than two letters holds its end mark where a letter would stand, and no
-    // letter of an item equals that.
-    if (names[i].size() < 2 || names[i][0] == '\0' || names[i][1] == '\0') continue;
+    // A name shorter than two characters bears no pair; any two bytes, even a zero byte, are
+    // compared as they stand, as the pass over the names compares them.
+    if (names[i].size() < 2) continue;
     size_t s = slot(names[i][0], names[i][1]);
     // Sums wrap as unsigned, so that no table, however odd, is undefined behaviour.
     sum_[s] = static_cast<int>(static_cast<unsigned>(sum_[s]) + static_cast<unsigned>(counts[i]));
@@ -28,4 +28,10 @@ void BigramTables::build(const std::vector<std::string>& names, const std::vecto
       smallest_[s] = std::min(smallest_[s], counts[i]);
     }
   }
+}
+
+size_t BigramTables::memoryBytes() const {
+  return present_.capacity() / 8 + (sum_.capacity() + last_.capacity() + smallest_.capacity() +
+                                    asFirst_.capacity() + asLast_.capacity()) *
+                                       sizeof(int);
 }

@@ -4,11 +4,14 @@
 // and the positional counts of the first such name.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 class BigramTables {
  public:
+  BigramTables() { clear(); }
+
   // names[i] goes with counts[i], firstCounts[i] and lastCounts[i].
   void build(const std::vector<std::string>& names, const std::vector<int>& counts,
              const std::vector<int>& firstCounts, const std::vector<int>& lastCounts);
@@ -24,6 +27,8 @@ class BigramTables {
   // Counts as first and as last bigram of the first name bearing the pair; only when named.
   int asFirst(char a, char b) const { return asFirst_[slot(a, b)]; }
   int asLast(char a, char b) const { return asLast_[slot(a, b)]; }
+
+  size_t memoryBytes() const;
 
  private:
   static size_t slot(char a, char b) {

@@ -1,102 +1,24 @@
 // The two lexical statistics of an item (its orthographic neighbours and its summated type
-// bigram frequency) and the check report built on them. Both counts scan the loaded tables the
-// plain way, entry by entry and name by name, and leave their side results in the members.
+// bigram frequency) and the check report built on them. The counts themselves are those of the
+// installed algorithms (CountingAlgorithms.h), which leave their side results in the members.
 #include <cmath>
 
+#include "engine/CountingAlgorithms.h"
 #include "engine/NumberText.h"
 #include "engine/Tessavon.h"
 
 namespace {
-
-// A character of the item, or none beyond its end.
-char at(const std::string& text, int position) {
-  return position < static_cast<int>(text.size()) ? text[static_cast<size_t>(position)] : '\0';
-}
 
 const std::string kListIndent = "                  - ";
 
 }  // namespace
 
 int Tessavon::countNeighbours(int length, const std::string& item) {
-  itemLogFrequency = 0.0f;
-  neighbourCount = 0;
-  neighbours.clear();
-  neighbourEntries.clear();
-  previousEntry.clear();
-  inLexicon = 0;
-  const bool nonWordGeneration = task == NW_Generation || task == NW_Generation_List;
-  const bool mayStopEarly = task == W_Generation && neighbourConstraintOn == 1;
-
-  for (int i = 0; i < entryCount; ++i) {
-    const std::string& entry = spellings[static_cast<size_t>(i)];
-    matchingLetters = 0;
-    if (spellingLengths[static_cast<size_t>(i)] == length) {
-      if (item == entry) {
-        inLexicon = 1;
-        if (nonWordGeneration) {
-          neighbourCount = -1;
-          return -1;
-        }
-        itemLogFrequency = logFrequencies[static_cast<size_t>(i)];
-      }
-      // A spelling repeated on consecutive lines counts once.
-      if (entry != previousEntry) {
-        bool givenUp = false;
-        for (int p = 0; p < length; ++p) {
-          if (at(entry, p) == at(item, p)) ++matchingLetters;
-          if (p == 1 && matchingLetters == 0) {
-            givenUp = true;
-            break;
-          }
-        }
-        if (!givenUp && matchingLetters == length - 1) {
-          bool known = false;
-          for (int seen : neighbourEntries)
-            if (spellings[static_cast<size_t>(seen)] == entry) {
-              known = true;
-              break;
-            }
-          if (!known) {
-            neighbourEntries.push_back(i);
-            if (static_cast<int>(neighbours.size()) < kNeighbourSlots) neighbours.push_back(entry);
-            ++neighbourCount;
-          }
-        }
-        // A single word search rejects the candidate anyway once the count passes the maximum.
-        if (mayStopEarly && neighbourCount > maxNeighbours) return neighbourCount;
-      }
-    }
-    previousEntry = entry;
-  }
-  return neighbourCount;
+  return algorithms_->countNeighbours(*this, length, item);
 }
 
 int Tessavon::sumBigramFrequencies(int bigramCount, const std::string& item) {
-  bigramSum = 0;
-  const size_t count = bigramCount > 0 ? static_cast<size_t>(bigramCount) : 0;
-  candidateBigrams.assign(count, std::string());
-  candidateBigramFrequencies.assign(count, 0);
-  for (size_t r = 0; r < count; ++r) {
-    candidateBigrams[r] = {at(item, static_cast<int>(r)), at(item, static_cast<int>(r) + 1)};
-  }
-
-  const bool french = language == French;
-  if (!french && language != Dutch && language != English && language != German) return bigramSum;
-  const std::vector<std::string>& names = french ? frenchBigramNames : bigramNames;
-  const int columns = french ? kFrenchLetters : kLatinLetters;
-  for (size_t r = 0; r < count; ++r) {
-    const std::string& bigram = candidateBigrams[r];
-    for (size_t n = 0; n < names.size(); ++n) {
-      const std::string& name = names[n];
-      if (name.size() < 2 || name[0] != bigram[0] || name[1] != bigram[1]) continue;
-      const int row = static_cast<int>(n) / columns;
-      const int column = static_cast<int>(n) % columns;
-      const int frequency = french ? frenchBigramTable[row][column] : bigramTable[row][column];
-      candidateBigramFrequencies[r] = static_cast<std::uint32_t>(frequency);
-      bigramSum += frequency;
-    }
-  }
-  return bigramSum;
+  return algorithms_->sumBigramFrequencies(*this, bigramCount, item);
 }
 
 void Tessavon::checkItem(const std::string& item) {

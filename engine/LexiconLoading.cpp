@@ -9,6 +9,7 @@
 #include <locale>
 #include <string_view>
 
+#include "engine/LexiconIndexes.h"
 #include "engine/NumberText.h"
 #include "engine/Tessavon.h"
 #include "platform/TextFile.h"
@@ -123,6 +124,9 @@ bool Tessavon::openLexicon() {
 
   writeLine("     -Retrieving positional bigram frequency data...");
   readPositionalBigrams(files.positional, alphabetSize);
+  // The data change only here, when a load completes; a load that stops early leaves the data
+  // and so their indexes as they were.
+  indexes_->build(*this);
   lexiconLoaded = true;
   return true;
 }

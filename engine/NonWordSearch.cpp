@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CountingAlgorithms.h"
 #include "engine/NumberText.h"
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
@@ -26,51 +27,10 @@ char patternAt(const Tessavon& engine, int position) {
              : '*';
 }
 
-bool nameBears(const std::string& name, const std::string& bigram) {
-  return name.size() >= 2 && bigram.size() >= 2 && name[0] == bigram[0] && name[1] == bigram[1];
-}
-
-// The bigram name table of the engine's language and the type frequency at a name's position.
-struct BigramNames {
-  const std::vector<std::string>& names;
-  int alphabetSize;
-};
-
-BigramNames namesOf(const Tessavon& engine) {
-  if (engine.language == French) return {engine.frenchBigramNames, Tessavon::kFrenchLetters};
-  return {engine.bigramNames, Tessavon::kLatinLetters};
-}
-
-int typeFrequencyAt(const Tessavon& engine, int number) {
-  if (engine.language == French)
-    return engine
-        .frenchBigramTable[number / Tessavon::kFrenchLetters][number % Tessavon::kFrenchLetters];
-  return engine.bigramTable[number / Tessavon::kLatinLetters][number % Tessavon::kLatinLetters];
-}
-
-// The number of the first name bearing the bigram, or -1.
-int firstNameNumber(const BigramNames& table, const std::string& bigram) {
-  for (size_t n = 0; n < table.names.size(); ++n)
-    if (nameBears(table.names[n], bigram)) return static_cast<int>(n);
-  return -1;
-}
-
 // Scans forward, wrapping once, to the first entry whose text has the wanted length; false when
 // no entry has it. entryIndex holds the scan position.
 bool findBaseEntry(Tessavon& engine, int start) {
-  const size_t wanted = static_cast<size_t>(engine.nonWordLength);
-  engine.entryIndex = start;
-  bool wrapped = false;
-  for (;;) {
-    if (engine.spellings[static_cast<size_t>(engine.entryIndex)].size() == wanted) return true;
-    if (engine.entryIndex == engine.entryCount - 1) {
-      if (wrapped) return false;
-      wrapped = true;
-      engine.entryIndex = 0;
-    } else {
-      ++engine.entryIndex;
-    }
-  }
+  return engine.algorithms().findBaseEntry(engine, start);
 }
 
 // Fills every position in order: a fixed pattern letter is taken, a free one drawn anew while it
@@ -196,34 +156,14 @@ void writeCandidateBigrams(Tessavon& engine) {
   }
 }
 
+// Both tests look the candidate's bigrams up in the language's name table; a bigram the table
+// does not hold passes.
 bool passesLegalBigramTest(Tessavon& engine) {
-  writeCandidateBigrams(engine);
-  const BigramNames table = namesOf(engine);
-  for (const std::string& bigram : engine.candidateBigrams) {
-    // A bigram the table does not hold passes; a frequency equal to the minimum passes.
-    for (size_t n = 0; n < table.names.size(); ++n)
-      if (nameBears(table.names[n], bigram) &&
-          typeFrequencyAt(engine, static_cast<int>(n)) < engine.minLegalBigramFrequency)
-        return false;
-  }
-  return true;
+  return engine.algorithms().passesLegalBigramTest(engine);
 }
 
 bool passesPositionalBigramTest(Tessavon& engine) {
-  writeCandidateBigrams(engine);
-  if (engine.candidateBigrams.empty()) return true;
-  const BigramNames table = namesOf(engine);
-  const int a = table.alphabetSize;
-  // The count must exceed the minimum; a bigram missing from the table passes.
-  const int first = firstNameNumber(table, engine.candidateBigrams.front());
-  if (first >= 0 &&
-      engine.firstBigramTable[first / a][first % a] <= engine.minPositionalBigramFrequency)
-    return false;
-  const int last = firstNameNumber(table, engine.candidateBigrams.back());
-  if (last >= 0 &&
-      engine.lastBigramTable[last / a][last % a] <= engine.minPositionalBigramFrequency)
-    return false;
-  return true;
+  return engine.algorithms().passesPositionalBigramTest(engine);
 }
 
 bool passesCountTests(Tessavon& engine) {

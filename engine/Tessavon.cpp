@@ -5,12 +5,17 @@
 
 #include <cstdint>
 
+#include "engine/CountingAlgorithms.h"
+#include "engine/LexiconIndexes.h"
 #include "engine/uniformRandom.h"
 #include "platform/Clock.h"
 #include "platform/LibraryRandom.h"
 #include "platform/MessageBox.h"
 
-Tessavon::Tessavon(platform::OutputPane* outputMemo) : outputMemo(outputMemo) {
+Tessavon::Tessavon(platform::OutputPane* outputMemo)
+    : outputMemo(outputMemo),
+      algorithms_(&fastCountingAlgorithms()),
+      indexes_(std::make_unique<LexiconIndexes>()) {
   sizeTables();
   writeLine("Welcome to Tessavon 1.0!");
   writeLine("");
@@ -24,13 +29,16 @@ Tessavon::Tessavon(platform::OutputPane* outputMemo) : outputMemo(outputMemo) {
 }
 
 // The second engine of a cross-language check: the settings of the first, none of its data and
-// never its log. It writes nothing and leaves the uniform generator alone.
+// never its log. It writes nothing and leaves the uniform generator alone. It counts the way
+// the first does.
 Tessavon::Tessavon(const Tessavon& other)
     : linearSearch(other.linearSearch),
       breakOnFailure(other.breakOnFailure),
       timeLimitSeconds(other.timeLimitSeconds),
       maxCandidates(other.maxCandidates),
-      outputMemo(other.outputMemo) {
+      outputMemo(other.outputMemo),
+      algorithms_(other.algorithms_),
+      indexes_(std::make_unique<LexiconIndexes>()) {
   timeLimitOn = other.timeLimitOn;
   heuristicOn = other.heuristicOn;
   sizeTables();

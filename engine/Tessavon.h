@@ -15,6 +15,8 @@
 #include "platform/OutputPane.h"
 
 class Parameters;
+struct CountingAlgorithms;
+class LexiconIndexes;
 
 class Tessavon {
  public:
@@ -49,6 +51,12 @@ class Tessavon {
   bool applyParameters(const Parameters& parameters);
 
   // Counting and checking.
+  // The counts and the searches' table tests go through the installed algorithms: the fast set
+  // unless a test puts another in its place (the set must outlive the engine's use of it).
+  void useAlgorithms(const CountingAlgorithms& algorithms) { algorithms_ = &algorithms; }
+  const CountingAlgorithms& algorithms() const { return *algorithms_; }
+  // The indexes of the last completed load, which the fast algorithms read.
+  const LexiconIndexes& lexiconIndexes() const { return *indexes_; }
   int countNeighbours(int length, const std::string& item);
   int sumBigramFrequencies(int bigramCount, const std::string& item);
   void checkItem(const std::string& item);
@@ -164,6 +172,6 @@ class Tessavon {
   std::string logFileName;
   // Lines of the lexicon file between counting and reading; emptied by the load.
   std::vector<std::string> lexiconLines;
-  // Entry index of every distinct neighbour of the current count, beyond the stored slots too.
-  std::vector<int> neighbourEntries;
+  const CountingAlgorithms* algorithms_;
+  std::unique_ptr<LexiconIndexes> indexes_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CountingAlgorithms.h"
 #include "engine/NumberText.h"
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
@@ -35,23 +36,7 @@ int drawLexiconPosition(int entryCount) {
 
 std::vector<std::string> allNeighbours(const Tessavon& engine, int length,
                                        const std::string& item) {
-  std::vector<std::string> found;
-  for (int i = 0; i < engine.entryCount; ++i) {
-    if (engine.spellingLengths[static_cast<size_t>(i)] != length) continue;
-    const std::string& entry = engine.spellings[static_cast<size_t>(i)];
-    int matching = 0;
-    for (int p = 0; p < length; ++p)
-      if (at(entry, p) == at(item, p)) ++matching;
-    if (matching != length - 1) continue;
-    bool known = false;
-    for (const std::string& seen : found)
-      if (seen == entry) {
-        known = true;
-        break;
-      }
-    if (!known) found.push_back(entry);
-  }
-  return found;
+  return engine.algorithms().allNeighbours(engine, length, item);
 }
 
 void fillListItem(const Tessavon& engine, const std::string& spelling, wordData& item) {
