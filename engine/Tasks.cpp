@@ -9,6 +9,7 @@
 
 #include "engine/Tessavon.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -90,7 +91,9 @@ using ItemSearch = bool (Tessavon::*)(wordData&);
 void runList(Tessavon& engine, const ListTexts& texts, ItemSearch searchForItem) {
   engine.writeLine(texts.firstLine);
   // Binary, so that every line ends with LF on every platform.
-  std::ofstream file(engine.listFileName, std::ios::out | std::ios::binary | std::ios::trunc);
+  std::ofstream file;
+  if (platform::isFaithfulPath(engine.listFileName))
+    file.open(engine.listFileName, std::ios::out | std::ios::binary | std::ios::trunc);
   if (!file.is_open()) {
     // Running on without a file would report the list as done while nothing was kept.
     engine.reportError("Error on opening " + engine.listFileName);

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/LibraryRandom.h"
 #include "platform/MessageBox.h"
+#include "platform/TextFile.h"
 
 Tessavon::Tessavon(platform::OutputPane* outputMemo)
     : outputMemo(outputMemo),
@@ -124,7 +125,8 @@ bool Tessavon::openLogFile(const std::string& name) {
     return false;
   }
   logStream.reset();
-  auto stream = std::make_unique<std::ofstream>(name, std::ios::out | std::ios::trunc);
+  auto stream = std::make_unique<std::ofstream>();
+  if (platform::isFaithfulPath(name)) stream->open(name, std::ios::out | std::ios::trunc);
   if (!stream->is_open()) {
     reportError("error on creating logfile " + name);
     loggingOn = false;

@@ -61,14 +61,8 @@ void removeQuietly(const std::string& path) {
   std::filesystem::remove(path, ignored);
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 bool writeWholeFile(const std::string& path, const std::string& bytes) {
+  if (!platform::isFaithfulPath(path)) return false;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -224,7 +218,7 @@ bool PrepareCelex::convertLexicon(const std::string& inputPath, const std::strin
   if (language < Dutch || language > German) return false;
 
   std::string text;
-  if (!readWholeFile(inputPath, text)) return false;
+  if (!platform::readFileBytes(inputPath, text)) return false;
   inputSize = static_cast<long long>(text.size());
   if (!readTable(text)) return false;
   entryCount = lineCount;
@@ -431,7 +425,7 @@ bool PrepareCelex::countBigramsOf(const std::string& lexiconSource, const std::s
   setTaskText(kCountingText);
 
   std::string text;
-  if (!readWholeFile(lexiconSource, text)) return false;
+  if (!platform::readFileBytes(lexiconSource, text)) return false;
   const std::vector<std::string> lines = platform::splitLines(text);
   if (lines.size() > static_cast<size_t>(kMaxEntries)) return false;
 

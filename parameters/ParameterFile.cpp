@@ -14,6 +14,7 @@
 #include "parameters/Parameters.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -231,8 +232,10 @@ bool Parameters::writeFile(const std::string& name) const {
   writeBoolLine(out, heuristicOn);
   out << '\n';
 
-  std::ofstream file(name + kExtension, std::ios::binary | std::ios::trunc);
-  if (!file) {
+  std::ofstream file;
+  if (platform::isFaithfulPath(name))
+    file.open(name + kExtension, std::ios::binary | std::ios::trunc);
+  if (!file.is_open()) {
     platform::showMessage("Error on opening " + name);
     return false;
   }
@@ -242,14 +245,11 @@ bool Parameters::writeFile(const std::string& name) const {
 }
 
 bool Parameters::readFile(const std::string& name) {
-  std::ifstream file(name + kExtension, std::ios::binary);
-  if (!file) {
+  std::string bytes;
+  if (!platform::readFileBytes(name + kExtension, bytes)) {
     platform::showMessage("Error on opening " + name);
     return false;
   }
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return false;
-  file.close();
 
   FieldReader reader(bytes);
   Parameters read = *this;

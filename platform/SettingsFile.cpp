@@ -59,20 +59,6 @@ bool entry(const std::string& line, std::string& key, std::string& value) {
   return true;
 }
 
-bool readWholeFile(const std::string& path, std::string& contents) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  try {
-    contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    contents.clear();
-    return false;
-  }
-  return !in.bad();
-}
-
 }  // namespace
 
 bool findIniValue(const std::string& contents, const std::string& section, const std::string& key,
@@ -157,7 +143,7 @@ std::string SettingsFile::readString(const std::string& section, const std::stri
                                      const std::string& byDefault) const {
   std::string contents;
   std::string value;
-  if (!readWholeFile(path_, contents) || !findIniValue(contents, section, key, value))
+  if (!readFileBytes(path_, contents) || !findIniValue(contents, section, key, value))
     value = byDefault;
   if (value.size() > kMaxStringLength) value.resize(kMaxStringLength);
   return value;
@@ -173,7 +159,7 @@ bool SettingsFile::writeString(const std::string& section, const std::string& ke
   // A missing file starts empty; one that is there but cannot be read is not overwritten, so that
   // its other entries are never lost.
   std::error_code error;
-  if (!readWholeFile(path_, contents) && std::filesystem::exists(path_, error)) return false;
+  if (!readFileBytes(path_, contents) && std::filesystem::exists(path_, error)) return false;
   const std::string text = setIniValue(contents, section, key, value);
   std::ofstream out(path_, std::ios::binary | std::ios::trunc);
   if (!out) return false;

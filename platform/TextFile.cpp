@@ -23,18 +23,34 @@ std::vector<std::string> splitLines(const std::string& text) {
   return lines;
 }
 
-bool loadTextLines(const std::string& path, std::vector<std::string>& lines) {
-  lines.clear();
-  // A folder opens as a stream here but holds no text.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return false;
+bool isFaithfulPath(const std::string& path) {
+  return path.find('\0') == std::string::npos;
+}
+
+bool readFileBytes(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  std::error_code error;
+  if (!isFaithfulPath(path) || !std::filesystem::is_regular_file(path, error)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    lines.clear();
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    // The stream library reports some read errors by throwing.
+    bytes.clear();
     return false;
   }
+  if (in.bad()) {
+    bytes.clear();
+    return false;
+  }
+  return true;
+}
+
+bool loadTextLines(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  std::string text;
+  if (!readFileBytes(path, text)) return false;
   lines = splitLines(text);
   return true;
 }

@@ -7,8 +7,16 @@
 
 namespace platform {
 
-// False when the file cannot be opened or read, or is a folder; lines is then left empty.
+// False when the file cannot be read (see readFileBytes); lines is then left empty.
 bool loadTextLines(const std::string& path, std::vector<std::string>& lines);
+
+// True when the file system sees the path exactly as written: it holds no NUL byte, at which the
+// system would end the name and open another file than the one named.
+bool isFaithfulPath(const std::string& path);
+
+// Reads a whole file as bytes. False, with bytes empty, when the path is not faithful, names no
+// regular file (a folder, a device, a pipe that could block) or cannot be read.
+bool readFileBytes(const std::string& path, std::string& bytes);
 
 // Splits text already in memory by the same rule.
 std::vector<std::string> splitLines(const std::string& text);

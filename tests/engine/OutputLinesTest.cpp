@@ -126,6 +126,14 @@ TEST_F(OutputLinesTest, LogThatCannotBeCreated) {
   EXPECT_EQ(logText(), "");  // the old log was closed first and got nothing more
 }
 
+TEST_F(OutputLinesTest, LogNameHoldingANulIsRefused) {
+  // The file system would stop the name at the NUL and create "log" instead.
+  const std::string name = h.dir.file("log") + std::string(1, '\0') + ".prn";
+  EXPECT_FALSE(h.engine->openLogFile(name));
+  EXPECT_EQ(h.messages.messages(), Lines{"error on creating logfile " + name});
+  EXPECT_FALSE(h.dir.exists("log"));
+}
+
 TEST_F(OutputLinesTest, LineThatCannotBeWrittenIsReportedOnceAndLoggingStops) {
   if (!std::ifstream("/dev/full")) GTEST_SKIP() << "no /dev/full";
   ASSERT_TRUE(h.engine->openLogFile("/dev/full"));

@@ -291,6 +291,15 @@ TEST_F(TasksTest, ListFileThatCannotBeCreatedIsReported) {
   EXPECT_EQ(h.random.drawsTaken(), drawsBefore);  // no item was searched
 }
 
+TEST_F(TasksTest, ListFileNameHoldingANulIsRefused) {
+  loadAnimals();
+  setList(W_Generation_List, 1);
+  engine().listFileName = h.dir.file("list") + std::string(1, '\0') + ".prn";
+  EXPECT_TRUE(run());
+  EXPECT_EQ(h.messages.messages(), Lines{"Error on opening " + engine().listFileName});
+  EXPECT_FALSE(h.dir.exists("list"));
+}
+
 TEST_F(TasksTest, ListLineThatCannotBeWrittenStopsTheList) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   loadAnimals();

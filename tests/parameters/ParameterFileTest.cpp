@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,23 @@ TEST_F(ParameterFile, UnwritableFileIsReportedByName) {
   const std::string target = dir.file("no-such-folder/task");
   EXPECT_FALSE(Parameters().writeFile(target));
   EXPECT_EQ(messages.messages(), std::vector<std::string>{"Error on opening " + target});
+}
+
+TEST_F(ParameterFile, NamesThatWouldOpenAnotherFileAreRefused) {
+  // A NUL byte would end the name early: "task\0x" would read or write the file "task".
+  const std::string nul(1, '\0');
+  ASSERT_TRUE(Parameters().writeFile(name("task")));
+  dir.write("task", dir.read("task.pmf"));
+  std::filesystem::create_directory(dir.file("folder.pmf"));
+  for (const std::string& bad : {name("task") + nul + "x", name("folder")}) {
+    messages.clear();
+    Parameters p = unusualRecord();
+    EXPECT_FALSE(p.readFile(bad));
+    EXPECT_EQ(recordText(p), recordText(unusualRecord()));
+    EXPECT_EQ(messages.messages(), std::vector<std::string>{"Error on opening " + bad});
+  }
+  EXPECT_FALSE(Parameters().writeFile(name("other") + nul + "x"));
+  EXPECT_FALSE(dir.exists("other"));
 }
 
 TEST_F(ParameterFile, ExtensionIsAlwaysAppended) {

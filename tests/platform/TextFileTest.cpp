@@ -1,7 +1,7 @@
-#include "platform/TextFile.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "platform/TextFile.h"
 #include "tests/support/Fakes.h"
 
 namespace {
@@ -36,6 +36,22 @@ TEST(TextFileTest, LoadsAFileOrReportsItMissing) {
   lines = {"stale"};
   EXPECT_FALSE(platform::loadTextLines(dir.path(), lines));
   EXPECT_TRUE(lines.empty());
+}
+
+TEST(TextFileTest, ReadsOnlyRegularFilesNamedExactly) {
+  testing_support::TempDir dir;
+  dir.write("file", "bytes");
+  ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  std::string bytes;
+  EXPECT_TRUE(platform::readFileBytes(dir.file("file"), bytes));
+  EXPECT_EQ(bytes, "bytes");
+  // A NUL would end the name at "file"; a folder or a pipe (which would block) holds no text.
+  for (const std::string& path :
+       {dir.file("file") + std::string(1, '\0') + "x", dir.path(), dir.file("pipe")}) {
+    bytes = "stale";
+    EXPECT_FALSE(platform::readFileBytes(path, bytes)) << path;
+    EXPECT_EQ(bytes, "");
+  }
 }
 
 }  // namespace
