@@ -381,7 +381,10 @@ bool PrepareCelex::computeLogFrequencies() {
     size_t end = start;
     long long frequencySum = 0;
     while (end < order.size() && spellings[order[end]] == spellings[order[start]]) {
-      frequencySum += static_cast<long long>(frequencies[order[end]]);
+      // Checked before the cast, which is undefined for a value no integer can hold.
+      const float frequency = frequencies[order[end]];
+      if (!(frequency <= static_cast<float>(INT_MAX))) return false;
+      frequencySum += static_cast<long long>(frequency);
       if (frequencySum > INT_MAX) return false;
       groupOf[order[end]] = static_cast<int>(groupLog.size());
       ++end;

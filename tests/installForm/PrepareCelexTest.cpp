@@ -404,6 +404,8 @@ TEST_F(PrepareCelexTest, RefusesInputItCannotReadFaithfully) {
       {"spelling of 50", English, englishLine({std::string(50, 'q'), "2.0"})},
       {"negative frequency", English, englishLine({"abc", "-2.0"})},
       {"frequency beyond the sum", English, englishLine({"abc", "3e9"})},
+      {"frequency beyond any integer", English, englishLine({"abc", "2.6e35"})},
+      {"French frequency beyond any integer", French, frenchTable({{"abc", "2.6e35"}})},
       {"blank line inside", English, good + "\n" + good},
       {"blank line at the end", English, good + "\n"},
       {"line of 1500", English, std::string(1500 - good.size() + 1, ' ') + good},
