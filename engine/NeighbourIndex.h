@@ -34,26 +34,35 @@ class NeighbourIndex {
 
  private:
   struct Group {
-    std::uint32_t hash;
     std::uint32_t representative;  // a spelling id filed under this key
     std::uint32_t position;        // the blanked letter
     std::uint32_t begin;           // first member in members_
   };
 
   std::string_view spellingOf(int id) const { return (*spellings_)[firstLines_[id]]; }
+  // The hash of a text with one letter blanked (blanked == size: none). The hashes of all the
+  // blanked keys of one text come from one pass over it.
+  static std::uint64_t keySum(std::string_view text, size_t blanked);
   static std::uint32_t hashKey(std::string_view text, size_t blanked);
+  static void hashAllKeys(std::string_view text, std::vector<std::uint32_t>& hashes);
   static std::uint32_t hashWhole(std::string_view text);
   bool sameKey(const Group& group, std::string_view text, size_t blanked) const;
   std::uint32_t findGroup(std::string_view text, size_t blanked, std::uint32_t hash) const;
   std::uint32_t findId(std::string_view text, std::uint32_t hash) const;
+  void addMembers(std::uint32_t group, char letter, std::vector<int>& ids) const;
 
   const std::vector<std::string>* spellings_ = nullptr;
   std::vector<int> firstLines_;            // id -> first line
   std::vector<int> lines_;                 // every line, grouped by id
   std::vector<std::uint32_t> lineStarts_;  // id -> first element in lines_, one extra at the end
-  std::vector<std::uint32_t> idSlots_;     // open addressing over ids, ~0u for empty
-  std::vector<std::uint32_t> idHashes_;    // whole-text hash per id
+  // Open addressing with the hash beside the number (hash << 32 | number + 1), 0 for empty, so
+  // that a probe reads one array until the hashes agree.
+  std::vector<std::uint64_t> idSlots_;
   std::vector<Group> groups_;  // one extra at the end, whose begin closes the last group
-  std::vector<std::uint32_t> groupSlots_;  // open addressing over groups, ~0u for empty
-  std::vector<std::uint32_t> members_;     // ids per group, ascending
+  std::vector<std::uint64_t> groupSlots_;
+  std::vector<std::uint32_t> keyStarts_;  // id -> its first key in keyGroups_, one extra
+  std::vector<std::uint32_t> keyGroups_;  // the group of each blanked key of each id, in order
+  std::vector<std::uint32_t> members_;    // ids per group, ascending
+  std::vector<char> memberLetters_;       // each member's letter at the group's blanked place
+  mutable std::vector<std::uint32_t> hashes_;
 };
