@@ -214,6 +214,18 @@ class TwinEngines {
   }
 
   bool loaded() const { return loaded_; }
+
+  // Loads again in both engines, from another folder or in another language.
+  bool reload(const std::string& folder, int language) {
+    FakeClock clock;
+    bool loaded = true;
+    for (Tessavon* e : {plain_.get(), fast_.get()}) {
+      e->dataDirectory = folder;
+      e->language = language;
+      loaded = e->openLexicon() && loaded;
+    }
+    return loaded;
+  }
   Tessavon& plain() { return *plain_; }
   Tessavon& fast() { return *fast_; }
   const std::vector<std::string>& spellings() const { return fast_->spellings; }
@@ -629,6 +641,27 @@ TEST(FixtureDifferentialTest, FastAndPlainAgree) {
     compareBaseScans(twins, 1);
     compareRandomRuns(twins, language, {400, 0, false}, 40);
   }
+}
+
+// The indexes follow the data: a load of another language replaces them, a load that fails
+// leaves the data and their indexes as they were.
+TEST(FixtureDifferentialTest, CountsFollowEveryLoad) {
+  TempDir english, french, empty;
+  LexiconFixture::fromLexiconFile(English, engineFixturePath("celexENG.txt")).writeTo(english);
+  LexiconFixture::fromLexiconFile(French, engineFixturePath("celexFRE.txt")).writeTo(french);
+  TwinEngines twins(english.path(), English);
+  ASSERT_TRUE(twins.loaded());
+  const std::vector<std::string> englishItems = itemsAround(twins.spellings(), 2, "abct");
+
+  ASSERT_TRUE(twins.reload(french.path(), French));
+  EXPECT_EQ(twins.fast().entryCount, 62);
+  compareCounts(twins, itemsAround(twins.spellings(), 2, alphabetOf(French)));
+  compareCounts(twins, englishItems);
+
+  EXPECT_FALSE(twins.reload(empty.path(), English));
+  EXPECT_FALSE(twins.reload(french.path(), 5));
+  compareCounts(twins, itemsAround(twins.spellings(), 2, alphabetOf(French)));
+  compareBaseScans(twins, 1);
 }
 
 // ---- The French data ----
