@@ -60,10 +60,18 @@ std::string intText(std::int32_t value) {
 
 // Step 1 to 3 of every reader: the trimmed text, written back into the box. False (after the
 // message) when nothing is left.
+// The trimming works on the box's own text, so that a character beyond ISO 8859-1 stays in the
+// box as typed (the text is then no number and is refused as such).
 bool takeTrimmedText(QLineEdit* edit, const std::string& name, std::string& text) {
-  text = platform::trim(platform::qt::toLatin1(edit->text()));
-  if (text.empty()) return refuse(edit, "please enter a value for " + name);
-  edit->setText(platform::qt::fromLatin1(text));
+  const QString shown = edit->text();
+  qsizetype begin = 0;
+  qsizetype end = shown.size();
+  while (begin < end && shown[begin].unicode() <= ' ') ++begin;
+  while (end > begin && shown[end - 1].unicode() <= ' ') --end;
+  if (begin == end) return refuse(edit, "please enter a value for " + name);
+  const QString trimmed = shown.mid(begin, end - begin);
+  edit->setText(trimmed);
+  text = platform::qt::toLatin1(trimmed);
   return true;
 }
 

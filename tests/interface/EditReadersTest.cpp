@@ -185,6 +185,15 @@ TEST_F(EditReadersTest, MarksTheBoxOnlyOnceTheMessageIsClosed) {
   EXPECT_TRUE(edit->hasFocus());
 }
 
+TEST_F(EditReadersTest, ACharacterBeyondIso8859StaysInTheBoxAsTyped) {
+  std::int32_t value = 7;
+  edit->setText(QString::fromUtf8(" 4\u20ac "));
+  EXPECT_FALSE(readIntEdit(&value, edit, higherThan, 0, kName));
+  EXPECT_EQ(messages.messages(), std::vector<std::string>{"4? is not an integer value!"});
+  EXPECT_EQ(edit->text(), QString::fromUtf8("4\u20ac"));
+  EXPECT_EQ(value, 7);
+}
+
 TEST_F(EditReadersTest, FloatsUseTheRegionalSeparator) {
   platform::setDecimalSeparator(',');
   double after = 0;
