@@ -99,6 +99,21 @@ bool examineEntry(Tessavon& engine, int index) {
 
 bool runWordSearch(Tessavon& engine, bool singleSearch) {
   long long examined = 0;
+  // An entry of another length fails on its length alone, and its spelling need be copied into
+  // wordBuffer only when it is the last entry the search examines.
+  int lastSkipped = -1;
+  auto examine = [&](int index) {
+    if (engine.spellingLengths[static_cast<size_t>(index)] != engine.wordLength) {
+      lastSkipped = index;
+      return false;
+    }
+    lastSkipped = -1;
+    return examineEntry(engine, index);
+  };
+  auto giveUp = [&] {
+    if (lastSkipped >= 0) engine.wordBuffer = engine.spellings[static_cast<size_t>(lastSkipped)];
+    return false;
+  };
   auto countAndMark = [&] {
     ++examined;
     // The mark goes straight onto the pane's last line, so the log never sees it.
@@ -115,9 +130,9 @@ bool runWordSearch(Tessavon& engine, bool singleSearch) {
         countAndMark();
       else
         ++examined;
-      if (examineEntry(engine, engine.entryIndex)) return true;
+      if (examine(engine.entryIndex)) return true;
     }
-    return false;
+    return giveUp();
   }
 
   // From the start to the end, then once more from the top to the end: the entries from the
@@ -126,7 +141,7 @@ bool runWordSearch(Tessavon& engine, bool singleSearch) {
   bool wrapped = false;
   while (engine.entryIndex < engine.entryCount) {
     if (singleSearch) countAndMark();
-    if (examineEntry(engine, engine.entryIndex)) return true;
+    if (examine(engine.entryIndex)) return true;
     if (engine.entryIndex == engine.entryCount - 1 && !wrapped) {
       wrapped = true;
       engine.entryIndex = 0;
@@ -134,7 +149,7 @@ bool runWordSearch(Tessavon& engine, bool singleSearch) {
       ++engine.entryIndex;
     }
   }
-  return false;
+  return giveUp();
 }
 
 }  // namespace search

@@ -234,6 +234,12 @@ class TwinEngines {
     const Outcome plain = run(*plain_, plainPane_, s);
     const Outcome fast = run(*fast_, fastPane_, s);
     expectSame(plain, fast, s.describe());
+    // A failed word search leaves the last entry it examined, whatever rejected it.
+    const bool wordSearch = s.task == W_Generation || s.task == W_Generation_List;
+    if (wordSearch && fast.accepted && fast.wordFound == 0 && !fast.lines.empty()) {
+      const int last = s.linear ? fast_->entryCount - 1 : fast.entryIndex;
+      EXPECT_EQ(fast.wordBuffer, fast_->spellings[static_cast<size_t>(last)]) << s.describe();
+    }
   }
 
   // Calls the same operation on both engines and compares what they leave.
