@@ -43,9 +43,10 @@ case "${1:-}" in
     exec build/release/bin/tessavon
     ;;
   bench)
-    install_missing
-    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTESSAVON_BUILD_TESTS=OFF
-    cmake --build build/release -j "$jobs" --target tessavon_bench
+    # The build talks on stderr, so that the benchmark's own output (JSON, say) stands alone.
+    install_missing >&2
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTESSAVON_BUILD_TESTS=OFF >&2
+    cmake --build build/release -j "$jobs" --target tessavon_bench >&2
     shift
     exec build/release/bin/tessavon_bench "$@"
     ;;
