@@ -2,10 +2,12 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -100,4 +102,12 @@ TAboutBox::TAboutBox(QWidget* owner)
 
   const QSize hint = sizeHint();
   setFixedSize(std::max(675, hint.width()), std::max(282, hint.height()));
+}
+
+void TAboutBox::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (shown != nullptr) move(shown->availableGeometry().center() - rect().center());
+  }
+  QDialog::setVisible(visible);
 }

@@ -28,6 +28,9 @@ class TAboutBox : public QDialog {
   // without it).
   const QImage& logo() const { return logo_; }
 
+  // Each showing places the box in the centre of the screen, wherever the main window stands.
+  void setVisible(bool visible) override;
+
  private:
   QImage logo_;
 };

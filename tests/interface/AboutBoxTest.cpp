@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,22 @@ TEST_F(AboutBoxTest, ClosesByOkAndShowsTheSameContentsAgain) {
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.Version->text(), "Tessavon 1.0");
   }
+}
+
+TEST_F(AboutBoxTest, ShowsCentredOnTheScreenWhereverItsOwnerStands) {
+  QWidget owner;
+  owner.setGeometry(0, 0, 200, 150);
+  owner.show();
+  TAboutBox box(&owner);
+  QPoint centre;
+  testing_support::answerNextModal([&](QWidget*) {
+    centre = box.geometry().center();
+    box.OKButton->click();
+  });
+  box.exec();
+  const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  // A few pixels of the window frame aside.
+  EXPECT_LE((centre - screenCentre).manhattanLength(), 8);
 }
 
 TEST(JpegPictureTest, DecodesTheLogoAndRefusesBrokenPicturesWithoutEnding) {
