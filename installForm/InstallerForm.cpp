@@ -1,5 +1,8 @@
 #include "installForm/InstallerForm.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -42,9 +44,11 @@ constexpr Step kSteps[] = {
 std::string mountedCdFolder() {
   namespace fs = std::filesystem;
   std::vector<fs::path> roots;
-  if (const char* user = std::getenv("USER"); user != nullptr && *user != '\0') {
-    roots.push_back(fs::path("/media") / user);
-    roots.push_back(fs::path("/run/media") / user);
+  // The account's name from the system, not from the environment, which the program never reads.
+  if (const passwd* account = getpwuid(getuid());
+      account != nullptr && account->pw_name != nullptr && *account->pw_name != '\0') {
+    roots.push_back(fs::path("/media") / account->pw_name);
+    roots.push_back(fs::path("/run/media") / account->pw_name);
   }
   roots.push_back("/media");
   roots.push_back("/mnt");
