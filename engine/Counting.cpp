@@ -55,14 +55,18 @@ void Tessavon::checkItem(const std::string& item) {
     writeLine("          +Results for the nonword " + item + ":");
     writeLine(neighbourLine);
   }
+  writeLine("          +Summated type bigram frequency <" + joinedBigrams() +
+            "> in the CELEX: " + std::to_string(bigramSum));
+  writeLine("");
+}
+
+std::string Tessavon::joinedBigrams() const {
   std::string bigrams;
   for (int k = 0; k < bigramCount && k < static_cast<int>(candidateBigrams.size()); ++k) {
     if (k > 0) bigrams += ' ';
     bigrams += candidateBigrams[static_cast<size_t>(k)];
   }
-  writeLine("          +Summated type bigram frequency <" + bigrams +
-            "> in the CELEX: " + std::to_string(bigramSum));
-  writeLine("");
+  return bigrams;
 }
 
 void Tessavon::printDetails() {

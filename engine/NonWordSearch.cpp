@@ -230,12 +230,7 @@ void Tessavon::generateNonWord() {
       nonWordFound = 1;
       writeLine("          +Found nonword which meets specified criteria: " + nonWordBuffer);
       writeLine("          +Number of neighbors in the CELEX " + std::to_string(neighbourCount));
-      std::string bigrams;
-      for (int k = 0; k < bigramCount && k < static_cast<int>(candidateBigrams.size()); ++k) {
-        if (k > 0) bigrams += ' ';
-        bigrams += candidateBigrams[static_cast<size_t>(k)];
-      }
-      writeLine("          +Summated type bigram frequency (" + bigrams +
+      writeLine("          +Summated type bigram frequency (" + joinedBigrams() +
                 ") in the CELEX: " + std::to_string(bigramSum));
       writeLine("");
       return;

@@ -168,6 +168,8 @@ class Tessavon {
   bool readBigramFile(unsigned alphabetSize, std::vector<std::string>& names,
                       std::vector<int>& counts);
   void reportBadLine(const std::string& path, int lineNumber, const std::string& problem);
+  // The current item's bigrams as the report lines show them, separated by one blank.
+  std::string joinedBigrams() const;
 
   std::string logFileName;
   // Lines of the lexicon file between counting and reading; emptied by the load.

@@ -186,12 +186,7 @@ void Tessavon::findWord() {
         static_cast<float>(std::pow(10.0, static_cast<double>(itemLogFrequency)));
     writeLine("          +Frequency Per Million: " + floatToText4(frequency));
     writeLine("          +Number of neighbors in the CELEX: " + std::to_string(neighbourCount));
-    std::string bigrams;
-    for (int k = 0; k < bigramCount && k < static_cast<int>(candidateBigrams.size()); ++k) {
-      if (k > 0) bigrams += ' ';
-      bigrams += candidateBigrams[static_cast<size_t>(k)];
-    }
-    writeLine("          +Summated type bigram frequency (" + bigrams +
+    writeLine("          +Summated type bigram frequency (" + joinedBigrams() +
               ") in the CELEX: " + std::to_string(bigramSum));
   } else {
     writeLine("          +None of the words in the CELEX databse matches your request.");
