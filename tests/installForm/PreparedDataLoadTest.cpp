@@ -6,18 +6,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/NumberText.h"
 #include "engine/Tessavon.h"
 #include "installForm/PrepareCelex.h"
-#include "platform/OutputPane.h"
 #include "tests/installForm/InstallFixtures.h"
-#include "tests/support/Fakes.h"
-
-using testing_support::FakeClock;
-using testing_support::RecordingMessageBox;
-using testing_support::ScriptedRandom;
-using testing_support::TempDir;
+#include "tests/support/EngineHarness.h"
 
 namespace {
 
@@ -29,39 +24,36 @@ static_assert(PrepareCelex::kMaxSpellingLength == Tessavon::kMaxSpellingLength);
 
 class PreparedDataLoadTest : public ::testing::Test {
  protected:
-  // Converts the table into the folder and loads it in a new engine; false when either fails.
+  // Converts the table into the data folder and loads it in a new engine; false when either
+  // fails.
   bool convertAndLoad(const std::string& table, int language) {
     PrepareCelex converter;
-    if (!converter.convertLexicon(table, dir.file(lexiconName(language)), language)) return false;
-    engine = std::make_unique<Tessavon>(&pane);
-    engine->dataDirectory = dir.path();
-    engine->language = language;
-    return engine->openLexicon() && engine->isLexiconLoaded();
+    if (!converter.convertLexicon(table, h.dir.file(lexiconName(language)), language)) return false;
+    h.engine = std::make_unique<Tessavon>(&h.pane);
+    h.engine->dataDirectory = h.dir.path();
+    h.engine->language = language;
+    return h.engine->openLexicon() && h.engine->isLexiconLoaded();
   }
   std::string countLine() const {
-    for (const std::string& line : pane.lines())
+    for (const std::string& line : h.pane.lines())
       if (line.rfind("          +Number of ", 0) == 0) return line;
     return "";
   }
-  int firstCount(const std::string& bigram) const { return positional(bigram, true); }
-  int lastCount(const std::string& bigram) const { return positional(bigram, false); }
-
-  RecordingMessageBox messages;
-  FakeClock clock;
-  ScriptedRandom random;
-  TempDir dir;
-  platform::OutputPane pane;
-  std::unique_ptr<Tessavon> engine;
-
- private:
-  int positional(const std::string& bigram, bool first) const {
-    const std::string letters = engine->language == French
-                                    ? std::string("abcdefghijklmnopqrstuvwxyz") +
-                                          "\xFC\xE9\xE2\xE0\xE7\xEA\xEB\xE8\xEF\xEE\xF4\xFB\xF9"
-                                    : std::string("abcdefghijklmnopqrstuvwxyz");
-    size_t a = letters.find(bigram[0]), b = letters.find(bigram[1]);
-    return first ? engine->firstBigramTable[a][b] : engine->lastBigramTable[a][b];
+  // Row and column of a bigram in the loaded language's tables.
+  std::pair<size_t, size_t> cellOf(const std::string& bigram) const {
+    const std::string letters = testing_support::alphabetOf(h.engine->language);
+    return {letters.find(bigram[0]), letters.find(bigram[1])};
   }
+  int firstCount(const std::string& bigram) const {
+    auto [a, b] = cellOf(bigram);
+    return h.engine->firstBigramTable[a][b];
+  }
+  int lastCount(const std::string& bigram) const {
+    auto [a, b] = cellOf(bigram);
+    return h.engine->lastBigramTable[a][b];
+  }
+
+  testing_support::EngineHarness h;
 };
 
 struct LoadCase {
@@ -85,27 +77,26 @@ TEST_F(PreparedDataLoadTest, TheEngineLoadsEachConvertedTable) {
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.table);
-    pane.clear();
+    h.pane.clear();
     ASSERT_TRUE(convertAndLoad(fixture(c.table), c.language));
     EXPECT_EQ(countLine(), std::string("          +Number of ") + c.source +
                                " lines read: " + unsignedToText5(c.entries));
-    EXPECT_EQ(engine->entryCount, c.entries);
-    EXPECT_EQ(engine->spellings[c.secondEntry], c.spelling);
-    EXPECT_EQ(engine->spellingLengths[c.secondEntry], static_cast<int>(std::strlen(c.spelling)));
-    EXPECT_NEAR(engine->logFrequencies[c.secondEntry], c.logFrequency, 1e-4);
-    const std::string letters = "abcdefghijklmnopqrstuvwxyz\xFC\xE9";
-    const size_t a = letters.find(c.bigram[0]), b = letters.find(c.bigram[1]);
+    EXPECT_EQ(h.engine->entryCount, c.entries);
+    EXPECT_EQ(h.engine->spellings[c.secondEntry], c.spelling);
+    EXPECT_EQ(h.engine->spellingLengths[c.secondEntry], static_cast<int>(std::strlen(c.spelling)));
+    EXPECT_NEAR(h.engine->logFrequencies[c.secondEntry], c.logFrequency, 1e-4);
+    const auto [a, b] = cellOf(c.bigram);
     if (c.language == French) {
-      EXPECT_EQ(engine->frenchBigramNames[a * 39 + b], c.bigram);
-      EXPECT_EQ(engine->frenchBigramTable[a][b], c.bigramCount);
+      EXPECT_EQ(h.engine->frenchBigramNames[a * 39 + b], c.bigram);
+      EXPECT_EQ(h.engine->frenchBigramTable[a][b], c.bigramCount);
     } else {
-      EXPECT_EQ(engine->bigramNames[a * 26 + b], c.bigram);
-      EXPECT_EQ(engine->bigramTable[a][b], c.bigramCount);
+      EXPECT_EQ(h.engine->bigramNames[a * 26 + b], c.bigram);
+      EXPECT_EQ(h.engine->bigramTable[a][b], c.bigramCount);
     }
     EXPECT_EQ(firstCount(c.bigram), c.first);
     EXPECT_EQ(lastCount(c.bigram), c.last);
   }
-  EXPECT_TRUE(messages.messages().empty());
+  EXPECT_TRUE(h.messages.messages().empty());
 }
 
 TEST_F(PreparedDataLoadTest, TheEngineLoadsTheFrenchDataOfTheSharedTable) {
@@ -113,10 +104,10 @@ TEST_F(PreparedDataLoadTest, TheEngineLoadsTheFrenchDataOfTheSharedTable) {
   if (!std::filesystem::exists(table)) GTEST_SKIP() << "no French table at " << table;
   ASSERT_TRUE(convertAndLoad(table, French));
   EXPECT_EQ(countLine(), "          +Number of Lexique lines read: 142694");
-  EXPECT_EQ(engine->entryCount, 142694);
-  EXPECT_EQ(engine->spellings[0], "a");
-  EXPECT_EQ(engine->frenchBigramNames[1520], "\xF9\xF9");
-  EXPECT_TRUE(messages.messages().empty());
+  EXPECT_EQ(h.engine->entryCount, 142694);
+  EXPECT_EQ(h.engine->spellings[0], "a");
+  EXPECT_EQ(h.engine->frenchBigramNames[1520], "\xF9\xF9");
+  EXPECT_TRUE(h.messages.messages().empty());
 }
 
 }  // namespace
