@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LexicalCodes.h"
 #include "installForm/InstallerForm.h"
 #include "interface/MainForm.h"
 #include "platform/qt/Controls.h"
@@ -32,6 +33,13 @@
 namespace testing_support {
 
 using Lines = std::vector<std::string>;
+
+// The small Dutch lexicon the window starts on in most tests: huis with two neighbours.
+inline LexiconFixture smallDutchLexicon() {
+  LexiconFixture fixture(Dutch);
+  fixture.add("huis", 2.0).add("muis", 1.0).add("huid", 1.5);
+  return fixture;
+}
 
 class MainFormHarness {
  public:

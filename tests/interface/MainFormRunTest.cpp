@@ -17,12 +17,7 @@ namespace {
 using testing_support::LexiconFixture;
 using testing_support::Lines;
 using testing_support::MainFormHarness;
-
-LexiconFixture dutch() {
-  LexiconFixture fixture(Dutch);
-  fixture.add("huis", 2.0).add("muis", 1.0).add("huid", 1.5);
-  return fixture;
-}
+using testing_support::smallDutchLexicon;
 
 LexiconFixture english() {
   LexiconFixture fixture(English);
@@ -103,7 +98,7 @@ TEST_F(MainFormRunTest, ABusyFlagFoundSetIsClearedWithoutARun) {
 }
 
 TEST_F(MainFormRunTest, CheckRunsAsWordOrNonWord) {
-  h.writeLanguage(dutch());
+  h.writeLanguage(smallDutchLexicon());
   TMainForm& form = h.start();
   form.WordEdit->setLatin1Text("huis");
   form.CheckButton->click();
@@ -115,7 +110,7 @@ TEST_F(MainFormRunTest, CheckRunsAsWordOrNonWord) {
 }
 
 TEST_F(MainFormRunTest, CrossLanguageCheckLoadsTheSecondLanguageOnceAndChecksInBoth) {
-  h.writeLanguage(dutch());
+  h.writeLanguage(smallDutchLexicon());
   h.writeLanguage(english());
   TMainForm& form = h.start();
   form.WordEdit->setLatin1Text("huis");
@@ -149,7 +144,7 @@ TEST_F(MainFormRunTest, CrossLanguageCheckLoadsTheSecondLanguageOnceAndChecksInB
 }
 
 TEST_F(MainFormRunTest, CrossLanguageCheckInTheSameLanguageChecksOnce) {
-  h.writeLanguage(dutch());
+  h.writeLanguage(smallDutchLexicon());
   TMainForm& form = h.start();
   form.WordEdit->setLatin1Text("huis");
   form.CrossLanguageCheckBox->setChecked(true);

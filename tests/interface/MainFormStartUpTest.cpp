@@ -15,12 +15,7 @@ namespace {
 using testing_support::LexiconFixture;
 using testing_support::Lines;
 using testing_support::MainFormHarness;
-
-LexiconFixture dutch() {
-  LexiconFixture fixture(Dutch);
-  fixture.add("huis", 2.0).add("muis", 1.0).add("huid", 1.5);
-  return fixture;
-}
+using testing_support::smallDutchLexicon;
 
 class MainFormStartUpTest : public ::testing::Test {
  protected:
@@ -28,7 +23,7 @@ class MainFormStartUpTest : public ::testing::Test {
 };
 
 TEST_F(MainFormStartUpTest, WelcomeLinesComeFirstThenTheDutchDataLoads) {
-  h.writeLanguage(dutch());
+  h.writeLanguage(smallDutchLexicon());
   TMainForm& form = h.start();
   const Lines& lines = form.OutputLines.lines();
   ASSERT_GT(lines.size(), 5u);
@@ -43,7 +38,7 @@ TEST_F(MainFormStartUpTest, WelcomeLinesComeFirstThenTheDutchDataLoads) {
 }
 
 TEST_F(MainFormStartUpTest, CrossLanguageEngineHasTheFolderButNoLanguageOrData) {
-  h.writeLanguage(dutch());
+  h.writeLanguage(smallDutchLexicon());
   TMainForm& form = h.start();
   ASSERT_TRUE(form.CrossLanguageEngine);
   EXPECT_EQ(form.CrossLanguageEngine->dataDirectory, h.dir.path());
@@ -54,7 +49,7 @@ TEST_F(MainFormStartUpTest, CrossLanguageEngineHasTheFolderButNoLanguageOrData) 
 }
 
 TEST_F(MainFormStartUpTest, ControlsTakeTheirStartStates) {
-  h.writeLanguage(dutch());
+  h.writeLanguage(smallDutchLexicon());
   TMainForm& form = h.start();
   struct Box {
     platform::qt::CheckBox* box;
@@ -260,7 +255,7 @@ TEST_F(MainFormStartUpTest, MissingDutchDataIsReportedAndStartUpGoesOn) {
 }
 
 TEST_F(MainFormStartUpTest, ClosingFreesTheParameterSetAndBothEnginesAndClosesTheLog) {
-  h.writeLanguage(dutch());
+  h.writeLanguage(smallDutchLexicon());
   TMainForm& form = h.start();
   ASSERT_TRUE(form.Engine->openLogFile(h.dir.file("log.prn")));
   form.Engine->writeLine("last line");
