@@ -1,4 +1,4 @@
-#include "tests/support/PlainAlgorithms.h"
+#include "engine/PlainCounting.h"
 
 #include <cstdint>
 #include <string>
@@ -7,7 +7,6 @@
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
 
-namespace testing_support {
 namespace {
 
 // A character of the item, or none beyond its end.
@@ -214,5 +213,3 @@ const CountingAlgorithms& plainCountingAlgorithms() {
   };
   return algorithms;
 }
-
-}  // namespace testing_support
