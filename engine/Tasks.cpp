@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Tessavon.h"
+#include "platform/Characters.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextFile.h"
 
@@ -55,8 +56,7 @@ void prepareCheckedItem(Tessavon& engine, std::string& buffer, int& length) {
   const size_t capped =
       std::min(buffer.size(), static_cast<size_t>(Tessavon::kMaxCheckedItemLength));
   length = static_cast<int>(capped);
-  for (size_t p = 0; p < capped; ++p)
-    if (buffer[p] >= 'A' && buffer[p] <= 'Z') buffer[p] = static_cast<char>(buffer[p] - 'A' + 'a');
+  for (size_t p = 0; p < capped; ++p) buffer[p] = platform::lowerLatin(buffer[p]);
 }
 
 // One list line: the spelling, and with details the log frequency in the stream's general form,

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/Characters.h"
+
 namespace platform {
 namespace {
 
@@ -34,20 +36,32 @@ std::string formatValue(const char* format, T value) {
   return normalisePoint(std::string(big.data(), needed));
 }
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool isBlank(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
-char decimalSeparator() { return regionalSeparator; }
-void setDecimalSeparator(char separator) { regionalSeparator = separator; }
+char decimalSeparator() {
+  return regionalSeparator;
+}
+void setDecimalSeparator(char separator) {
+  regionalSeparator = separator;
+}
 
-std::string formatWithPoint(const char* format, double value) { return formatValue(format, value); }
+std::string formatWithPoint(const char* format, double value) {
+  return formatValue(format, value);
+}
 std::string formatWithPoint(const char* format, unsigned value) {
   return formatValue(format, value);
 }
-std::string formatWithPoint(const char* format, int value) { return formatValue(format, value); }
+std::string formatWithPoint(const char* format, int value) {
+  return formatValue(format, value);
+}
 
 std::string formatRegional(const char* format, double value) {
   std::string text = formatWithPoint(format, value);
@@ -141,17 +155,14 @@ long double textToFloat(const std::string& text) {
 
   long double value = 0;
   auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() || !std::isfinite(value))
+  if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() ||
+      !std::isfinite(value))
     throw ConversionError(text);
   return value;
 }
 
 std::string trim(const std::string& text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && isBlank(text[begin])) ++begin;
-  while (end > begin && isBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
+  return trimmed(text, isBlank);
 }
 
 }  // namespace platform

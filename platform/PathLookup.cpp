@@ -3,21 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Characters.h"
+
 namespace platform {
-namespace {
-
-char lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
-
-}  // namespace
 
 std::string findPathIgnoringCase(const std::string& folder, const std::string& relative) {
   namespace fs = std::filesystem;

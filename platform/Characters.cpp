@@ -1,0 +1,20 @@
+#include "platform/Characters.h"
+
+namespace platform {
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lowerLatin(a[i]) != lowerLatin(b[i])) return false;
+  return true;
+}
+
+std::string trimmed(const std::string& text, bool (*isBlank)(char)) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && isBlank(text[begin])) ++begin;
+  while (end > begin && isBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace platform
