@@ -12,6 +12,7 @@
 #include "engine/LexiconIndexes.h"
 #include "engine/NumberText.h"
 #include "engine/Tessavon.h"
+#include "platform/Characters.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -210,8 +211,7 @@ bool Tessavon::readLexicon() {
     std::string& stored = newSpellings[i];
     stored = std::string(spelling);
     if (stored[0] >= 'A' && stored[0] <= 'Z')
-      for (char& c : stored)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      for (char& c : stored) c = platform::lowerLatin(c);
     newLengths[i] = length;
   }
   spellings = std::move(newSpellings);

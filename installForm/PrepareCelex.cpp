@@ -11,6 +11,7 @@
 #include <numeric>
 
 #include "engine/LexicalCodes.h"
+#include "platform/Characters.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextFile.h"
 
@@ -70,9 +71,7 @@ bool writeWholeFile(const std::string& path, const std::string& bytes) {
   return !out.fail();
 }
 
-char lowerLatin(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using platform::lowerLatin;
 
 // Reads the numbers of a line the way the table formats define them: a number may follow white
 // space, and every other character must stand exactly where the format puts it.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "parameters/Parameters.h"
+#include "platform/Characters.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextFile.h"
@@ -37,7 +38,7 @@ const NamedCode kTaskNames[] = {{"NW_Checking", NW_Checking},
 
 // The characters that separate fields, as the reader sees them.
 bool isFieldSeparator(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  return platform::isCSpace(c);
 }
 
 bool holdsFieldSeparator(const std::string& text) {

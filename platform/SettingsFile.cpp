@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/Characters.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextFile.h"
 
@@ -16,22 +17,7 @@ bool isBlank(char c) {
 }
 
 std::string stripBlanks(const std::string& text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && isBlank(text[begin])) ++begin;
-  while (end > begin && isBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
-
-char upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (upper(a[i]) != upper(b[i])) return false;
-  return true;
+  return trimmed(text, isBlank);
 }
 
 // A section line "[name]": true with its name.
