@@ -86,7 +86,8 @@ void Tessavon::printDetails() {
   writeLine("");
 }
 
-// Typed accented letters arrive in the old DOS code pages; the French lexicon is in Latin-1.
+// A typed French item may hold its 13 accented letters as their codes in the DOS code pages 437
+// and 850 (0x82 for e acute, say); each becomes the ISO 8859-1 code the French lexicon uses.
 std::string& Tessavon::convertFrenchInput(std::string& item) {
   static constexpr unsigned char kTyped[] = {0x81, 0x82, 0x83, 0x85, 0x87, 0x88, 0x89,
                                              0x8A, 0x8B, 0x8C, 0x93, 0x96, 0x97};

@@ -225,8 +225,8 @@ bool Tessavon::readLexicon() {
   return true;
 }
 
-// The positional counts keep the old rule: a file that is missing or cannot be read to its end
-// is reported, and the counts not read stay 0; the load completes all the same.
+// A positional file that is missing or cannot be read to its end is reported, and the counts not
+// read stay 0; the load completes all the same.
 int Tessavon::readPositionalBigrams(const std::string& fileName, unsigned alphabetSize) {
   for (auto& row : firstBigramTable) row.fill(0);
   for (auto& row : lastBigramTable) row.fill(0);

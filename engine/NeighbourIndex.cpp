@@ -5,6 +5,10 @@
 namespace {
 
 constexpr std::uint32_t kNone = ~0u;
+// The base of the letter sum: 2^64 divided by the golden ratio, rounded down, which is odd. A
+// power of an odd number is odd, and multiplying by an odd number loses nothing modulo 2^64, so at
+// one place different letters always give different terms; the golden ratio's bits have no short
+// period, so the powers of the places do not repeat each other's patterns.
 constexpr std::uint64_t kBase = 0x9E3779B97F4A7C15ull;
 
 // A power of two with room for count entries at a load of at most two thirds.
@@ -14,6 +18,12 @@ size_t tableSizeFor(size_t count) {
   return size;
 }
 
+// The sum alone leaves its low bits, which pick the slot, to the letters' low bits; and it is the
+// same for "ab" with b blanked and for "a" whole. The finish therefore puts the length in the top
+// byte, multiplies the blanked place by a large odd constant (a 64-bit prime of the xxHash
+// family), and mixes every bit into every other with the 64-bit finaliser of MurmurHash3 (its two
+// published multipliers and shifts of 33). The 32 bits kept are stored beside each number, so a
+// probe compares spellings only when the hashes agree.
 std::uint32_t finish(std::uint64_t sum, size_t size, size_t blanked) {
   std::uint64_t h = sum ^ (static_cast<std::uint64_t>(size) << 56) ^
                     (static_cast<std::uint64_t>(blanked) * 0xC2B2AE3D27D4EB4Full);
@@ -25,6 +35,7 @@ std::uint32_t finish(std::uint64_t sum, size_t size, size_t blanked) {
   return static_cast<std::uint32_t>(h);
 }
 
+// A letter's share of the sum: the byte plus one, so that no letter, not even '\0', adds nothing.
 std::uint64_t term(char c, std::uint64_t power) {
   return (static_cast<unsigned char>(c) + 1ull) * power;
 }
@@ -42,8 +53,8 @@ void insert(std::vector<std::uint64_t>& slots, std::uint32_t hash, std::uint32_t
 
 }  // namespace
 
-// A sum over the letters, each weighted by a power of its place, so that blanking a letter takes
-// its term away; the finish mixes in the length and the blanked place.
+// A sum over the letters, each weighted by a power of its place (modulo 2^64), so that blanking a
+// letter takes its term away: the hashes of all the keys of one spelling come from one sum.
 std::uint64_t NeighbourIndex::keySum(std::string_view text, size_t blanked) {
   std::uint64_t sum = 0, power = kBase;
   for (size_t i = 0; i < text.size(); ++i, power *= kBase)

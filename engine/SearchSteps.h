@@ -31,7 +31,7 @@ std::vector<std::string> allNeighbours(const Tessavon& engine, int length, const
 
 // ---- Words ----
 
-// Tests 2 to 5 of an entry: length, frequency, pattern, forbidden letters. Cheap, no counting.
+// The cheap tests of an entry, before any count: length, frequency, pattern, forbidden letters.
 bool passesWordFilters(const Tessavon& engine, int index);
 // The whole examination of one entry: wordBuffer, the filters, both counts and their ranges.
 // Sets wordFound when the entry is accepted.

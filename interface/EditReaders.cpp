@@ -58,8 +58,8 @@ std::string intText(std::int32_t value) {
   return platform::formatWithPoint("%i", value);
 }
 
-// Step 1 to 3 of every reader: the trimmed text, written back into the box. False (after the
-// message) when nothing is left.
+// Where every reader starts: the box's text without the control characters and blanks at its
+// ends, written back into the box. False (after the message) when nothing is left.
 // The trimming works on the box's own text, so that a character beyond ISO 8859-1 stays in the
 // box as typed (the text is then no number and is refused as such).
 bool takeTrimmedText(QLineEdit* edit, const std::string& name, std::string& text) {

@@ -27,8 +27,8 @@ void showException(const std::string& text) {
   }
 }
 
-// Qt lets no exception travel through its event loop; the application shows it and carries on,
-// as the handlers' platform did.
+// Qt lets no exception travel through its event loop. One that a handler throws is shown in a
+// message box and the program carries on: a failed action must not end the session.
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv) : QApplication(argc, argv) {}
