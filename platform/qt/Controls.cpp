@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "platform/NumberFormat.h"
 #include "platform/qt/Latin1.h"
@@ -51,6 +52,9 @@ CommandComboBox::CommandComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setDuplicatesEnabled(false);
+  // A line edit keeps 32,767 characters by default and drops the rest without a word; a command
+  // line may be longer, and is taken whole.
+  lineEdit()->setMaxLength(std::numeric_limits<int>::max());
 }
 
 std::string CommandComboBox::latin1Text() const {

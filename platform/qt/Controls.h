@@ -68,9 +68,10 @@ class ComboBox : public QComboBox {
 };
 
 // An editable combo box whose list is a sorted history of lines. Lookups ignore letter case. The
-// typed text is taken as typed: there is no completion that could change it behind the user.
-// Every character typed while the box holds the focus, Enter included (either key) and text an
-// input method commits, goes to `keyPress` before the box acts on it.
+// typed text is taken as typed, however long: there is no completion that could change it behind
+// the user, and no length beyond which it is cut. Every character typed while the box holds the
+// focus, Enter included (either key) and text an input method commits, goes to `keyPress` before
+// the box acts on it.
 class CommandComboBox : public QComboBox {
   Q_OBJECT
  public:

@@ -2,6 +2,7 @@
 // and loaded back into it.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QTabBar>
 #include <algorithm>
@@ -140,6 +141,21 @@ TEST_F(BatchPageTest, EitherEnterKeyRunsTheTypedLineAndTheBoxKeepsTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), form->CommandComboBox);
   }
   EXPECT_EQ(form->CommandComboBox->history(), (Lines{"-show"}));
+}
+
+TEST_F(BatchPageTest, ALongPastedCommandLineIsTakenWhole) {
+  // Far beyond the 32,767 characters an edit box keeps by default.
+  std::string line;
+  while (line.size() < 40000) line += "-n 6 ";
+  line += "go!";
+  focusCommandBox();
+  QApplication::clipboard()->setText(QString::fromLatin1(line.data(), qsizetype(line.size())));
+  testing_support::pressFocusedKey(Qt::Key_V, "\x16", Qt::ControlModifier);
+  EXPECT_EQ(form->CommandComboBox->latin1Text().size(), line.size());
+  h.mark();
+  testing_support::pressFocusedKey(Qt::Key_Return, "\r");
+  EXPECT_EQ(runLetters, (std::vector<int>{6}));
+  for (const std::string& shown : h.newLines()) EXPECT_NE(shown.rfind("BATCH ERROR", 0), 0u);
 }
 
 TEST_F(BatchPageTest, EmptyCommandLineIsAnErrorFollowedByAnEmptyLine) {
