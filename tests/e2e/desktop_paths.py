@@ -363,13 +363,28 @@ class Program:
         boxes = [b for b in picture.white_boxes() if b[0] + b[2] <= pane[0] and b[1] > 30]
         return sorted(boxes, key=lambda b: (b[1], b[0]))
 
+    def settled_page_boxes(self):
+        """The shown page's white boxes once two pictures a moment apart agree, so that a page
+        passed on the way (the wheel goes one page per notch) or a repaint under way is not
+        taken for the page wanted. Empty while the window keeps changing."""
+        last = None
+        for _ in range(8):
+            boxes = self.page_boxes(self.picture())
+            if boxes == last:
+                return boxes
+            last = boxes
+            time.sleep(0.25)
+        return []
+
     def first_edit_box(self):
-        """The first wide edit box of the shown page, once one is drawn."""
-        wide = [b for b in self.page_boxes(self.picture()) if b[2] >= 100 and b[3] >= 8]
-        return wide[0] if wide else None
+        """The empty edit box at the top of the shown page (its whole inside blank), once the
+        page is shown: the Checking page's item box, the Batch mode page's command box."""
+        edits = [b for b in self.settled_page_boxes()
+                 if b[2] >= 100 and b[3] >= 10 and b[1] < self.height // 4]
+        return edits[0] if edits else None
 
     def first_check_box(self):
-        squares = [b for b in self.page_boxes(self.picture())
+        squares = [b for b in self.settled_page_boxes()
                    if 7 <= b[2] <= 20 and abs(b[2] - b[3]) <= 2]
         return squares[0] if squares else None
 
