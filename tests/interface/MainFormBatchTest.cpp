@@ -11,7 +11,6 @@
 #include "engine/NumberText.h"
 #include "engine/Tessavon.h"
 #include "parameters/Parameters.h"
-#include "platform/MessageBox.h"
 #include "tests/interface/MainFormHarness.h"
 
 namespace {
@@ -28,14 +27,14 @@ class BatchPageTest : public ::testing::Test {
     h.messages.clear();
     // No data in the folder: each requested run answers "no celex dictionary open!", and the
     // test notes the number of letters it ran with.
-    platform::setMessageHandler([this](const std::string& text) {
+    h.messages.whileShown([this] {
+      const std::string& text = h.messages.messages().back();
       if (text == "no celex dictionary open!")
         runLetters.push_back(form->Engine->nonWordLength);
       else
         otherMessages.push_back(text);
     });
   }
-  void TearDown() override { platform::setMessageHandler(nullptr); }
 
   // Types a line into the command box and presses Enter.
   void enter(const std::string& line) {

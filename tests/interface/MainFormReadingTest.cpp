@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QTabBar>
+#include <cctype>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "engine/LexicalCodes.h"
 #include "engine/Tessavon.h"
@@ -47,6 +50,10 @@ struct ReadCase {
   const char* message;  // null: accepted without a message
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.title;
+}
+
 class FormReadingCases : public MainFormReadingTest,
                          public ::testing::WithParamInterface<ReadCase> {};
 
@@ -61,6 +68,22 @@ TEST_P(FormReadingCases, ReadsOrRefuses) {
 }
 
 void noChange(TMainForm&) {}
+
+// The title in camel case, letters and digits only: "41 letters" gives "41Letters".
+std::string caseName(const ::testing::TestParamInfo<ReadCase>& info) {
+  std::string name;
+  bool wordStart = true;
+  for (const char* c = info.param.title; *c != '\0'; ++c) {
+    const unsigned char u = static_cast<unsigned char>(*c);
+    if (!std::isalnum(u)) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(u)) : *c;
+    wordStart = false;
+  }
+  return name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormReadingCases,
@@ -180,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"an item beyond ISO 8859-1", W_Checking,
                  [](TMainForm& f) { f.WordEdit->setText(QString::fromUtf8("дом")); },
                  "the text in \"Word / non-word to check\" holds characters that Tessavon "
-                 "cannot use (only ISO 8859-1 text is accepted)"}));
+                 "cannot use (only ISO 8859-1 text is accepted)"}),
+    caseName);
 
 TEST_F(MainFormReadingTest, AGenerationRunTakesEveryValueItNeeds) {
   form->DetailedOutputCheckBox->setChecked(true);

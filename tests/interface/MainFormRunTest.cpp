@@ -6,10 +6,10 @@
 #include <QDir>
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 
 #include "engine/LexicalCodes.h"
 #include "engine/Tessavon.h"
-#include "platform/MessageBox.h"
 #include "tests/interface/MainFormHarness.h"
 
 namespace {
@@ -40,6 +40,13 @@ struct RunCase {
   const char* restingCaption;
 };
 
+std::string nameOf(const RunCase& c) {
+  return std::string(c.kind == std::string("word") ? "Word" : "NonWord") + (c.list ? "List" : "");
+}
+void PrintTo(const RunCase& c, std::ostream* out) {
+  *out << nameOf(c);
+}
+
 class RunButtonTest : public ::testing::TestWithParam<RunCase> {
  protected:
   MainFormHarness h;
@@ -51,26 +58,23 @@ TEST_P(RunButtonTest, SetsTheTaskShowsItsCaptionWhileRunningAndRestoresIt) {
   QPushButton* button = c.list ? form.GenerateListButton : form.GenerateButton;
   form.GenerateWNWComboBox->setItemIndex(c.kind == std::string("word") ? 0 : 1);
   std::vector<std::string> seen;
-  platform::setMessageHandler([&](const std::string& text) {
-    seen.push_back(text + " | " + button->text().toStdString());
-  });
+  h.messages.whileShown(
+      [&] { seen.push_back(h.messages.messages().back() + " | " + button->text().toStdString()); });
   button->click();
-  platform::setMessageHandler(nullptr);
   EXPECT_EQ(seen, (Lines{std::string("no celex dictionary open! | ") + c.runningCaption}));
   EXPECT_EQ(form.Engine->task, c.task);
   EXPECT_EQ(button->text().toStdString(), c.restingCaption);
   EXPECT_FALSE(form.Generating);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, RunButtonTest,
-                         ::testing::Values(RunCase{"word", false, W_Generation,
-                                                   "generating word...", "Generate!"},
-                                           RunCase{"non-word", false, NW_Generation,
-                                                   "generating non-words...", "Generate!"},
-                                           RunCase{"word", true, W_Generation_List,
-                                                   "generating words...", "Generate list!"},
-                                           RunCase{"non-word", true, NW_Generation_List,
-                                                   "generating non-words...", "Generate list!"}));
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, RunButtonTest,
+    ::testing::Values(
+        RunCase{"word", false, W_Generation, "generating word...", "Generate!"},
+        RunCase{"non-word", false, NW_Generation, "generating non-words...", "Generate!"},
+        RunCase{"word", true, W_Generation_List, "generating words...", "Generate list!"},
+        RunCase{"non-word", true, NW_Generation_List, "generating non-words...", "Generate list!"}),
+    [](const ::testing::TestParamInfo<RunCase>& info) { return nameOf(info.param); });
 
 class MainFormRunTest : public ::testing::Test {
  protected:
@@ -278,6 +282,7 @@ TEST_F(FrequencyUnitsTest, ChoosingTheUnitShownChangesNothing) {
 }
 
 struct RefusedSwitch {
+  const char* name;
   const char* minimum;
   const char* maximum;
   int to;
@@ -285,6 +290,10 @@ struct RefusedSwitch {
   const char* minimumAfter;
   const char* maximumAfter;
 };
+
+void PrintTo(const RefusedSwitch& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RefusedSwitchTest : public FrequencyUnitsTest,
                           public ::testing::WithParamInterface<RefusedSwitch> {};
@@ -304,18 +313,20 @@ TEST_P(RefusedSwitchTest, UndoesWhatWasConvertedAndReturnsTheBox) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedSwitchTest,
     ::testing::Values(
-        RefusedSwitch{"5", "1", 1, "minimum log celex frequency should be less than 5.00000", "5",
-                      "1"},
-        RefusedSwitch{"-10000", "1", 1,
+        RefusedSwitch{"ToRawMinimumTooHigh", "5", "1", 1,
+                      "minimum log celex frequency should be less than 5.00000", "5", "1"},
+        RefusedSwitch{"ToRawMinimumTooLow", "-10000", "1", 1,
                       "minimum log celex frequency should be higher than -10000.00000", "-10000",
                       "1"},
-        RefusedSwitch{"0.5", "abc", 1, "abc is not a floating point value!", "0.500", "abc"},
-        RefusedSwitch{"0.5", "7", 1, "maximum log celex frequency should be less than 5.00000",
-                      "0.500", "7"},
-        RefusedSwitch{"-1", "10", 0,
+        RefusedSwitch{"ToRawMaximumNotANumber", "0.5", "abc", 1,
+                      "abc is not a floating point value!", "0.500", "abc"},
+        RefusedSwitch{"ToRawMaximumTooHigh", "0.5", "7", 1,
+                      "maximum log celex frequency should be less than 5.00000", "0.500", "7"},
+        RefusedSwitch{"ToLogMinimumNegative", "-1", "10", 0,
                       "minimum celex frequency should be higher than or equal to 0.00000", "-1",
                       "10"},
-        RefusedSwitch{"10", "", 0, "please enter a value for maximum celex frequency", "10.000",
-                      ""}));
+        RefusedSwitch{"ToLogMaximumMissing", "10", "", 0,
+                      "please enter a value for maximum celex frequency", "10.000", ""}),
+    [](const ::testing::TestParamInfo<RefusedSwitch>& info) { return info.param.name; });
 
 }  // namespace
