@@ -262,6 +262,17 @@ TEST_F(MainFormStartUpTest, MissingDutchDataIsReportedAndStartUpGoesOn) {
   EXPECT_EQ(form.MaxBigramEdit->latin1Text(), "80000");
 }
 
+TEST_F(MainFormStartUpTest, TheWindowOpensWithTheFocusOnTheShownPageNotInThePane) {
+  TMainForm& form = h.start();
+  form.activateWindow();
+  QApplication::setActiveWindow(&form);
+  QApplication::processEvents();
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_NE(focused, form.Output);
+  EXPECT_TRUE(form.TabSheet1->isAncestorOf(focused)) << focused->objectName().toStdString();
+}
+
 TEST_F(MainFormStartUpTest, ClosingFreesTheParameterSetAndBothEnginesAndClosesTheLog) {
   h.writeLanguage(smallDutchLexicon());
   TMainForm& form = h.start();
