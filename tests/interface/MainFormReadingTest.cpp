@@ -37,6 +37,28 @@ class MainFormReadingTest : public ::testing::Test {
     testing_support::clickAt(bar, bar->tabRect(index).center());
   }
 
+  // The mouse and keyboard of a person at the active window: a click gives the focus to a
+  // control that takes it on a click, and keys go to the control that holds the focus.
+  void activate() {
+    form->activateWindow();
+    QApplication::setActiveWindow(form);
+    QApplication::processEvents();
+  }
+  void userClicks(QWidget* control) {
+    if ((control->focusPolicy() & Qt::ClickFocus) != 0) control->setFocus(Qt::MouseFocusReason);
+    testing_support::click(control);
+    QApplication::processEvents();
+  }
+  void userPresses(int key, const QString& text = QString(),
+                   Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    testing_support::pressKey(QApplication::focusWidget(), key, text, modifiers);
+    QApplication::processEvents();
+  }
+  void userTypes(const QString& text) {
+    for (QChar c : text) userPresses(0, QString(c));
+  }
+
   std::vector<std::string> messages() const { return h.messages.messages(); }
 
   MainFormHarness h;
@@ -349,15 +371,45 @@ TEST_F(MainFormReadingTest, ARefusedBoxOnAnotherPageIsShown) {
   EXPECT_EQ(form->focusWidget(), form->MinNbNeighboursEdit);
 }
 
-TEST_F(MainFormReadingTest, ARefusedBoxThatIsDisabledIsShownButNotFocused) {
-  // "non-word" is chosen, so the word-frequency edits are disabled.
+TEST_F(MainFormReadingTest, ARefusedBoxThatTheItemKindGreyedOutCanBeCorrected) {
+  activate();
+  userShowsPage(1);
+  userClicks(form->GenerateButton);  // a non-word run, refused for want of data
+  ASSERT_EQ(form->Engine->task, NW_Generation);
+  userClicks(form->LegalBigramEdit);
+  userPresses(Qt::Key_A, "", Qt::ControlModifier);
+  userTypes("abc");
+  // "word" in the item kind greys the legal-bigram box out.
+  userClicks(form->GenerateWNWComboBox);
+  userPresses(Qt::Key_Up);
+  userPresses(Qt::Key_Return, "\r");
+  ASSERT_EQ(form->GenerateWNWComboBox->currentText().toStdString(), "word");
+  ASSERT_FALSE(form->LegalBigramEdit->isEnabled());
+  h.messages.clear();
+
+  userShowsPage(2);
+  EXPECT_EQ(form->PageControl->activePage(), 1);
+  EXPECT_EQ(messages(), (Lines{"abc is not an integer value!"}));
+  EXPECT_TRUE(form->LegalBigramEdit->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), form->LegalBigramEdit);
+  EXPECT_EQ(form->LegalBigramEdit->selectedText().toStdString(), "abc");
+  userTypes("25");
+  userShowsPage(2);
+  EXPECT_EQ(form->PageControl->activePage(), 2);
+  EXPECT_EQ(messages(), (Lines{"abc is not an integer value!"}));
+  EXPECT_EQ(form->Engine->minLegalBigramFrequency, 25);
+}
+
+TEST_F(MainFormReadingTest, ARefusedWordFrequencyIsBroughtForwardAndCanBeCorrected) {
+  // "non-word" is chosen, so the word-frequency edits are greyed out.
   form->CelexCheckBox->setChecked(true);
   form->MinCelexEdit->setLatin1Text("x");
   form->Engine->task = W_Generation;
   userShowsPage(3);
   EXPECT_EQ(form->PageControl->activePage(), 1);
   EXPECT_EQ(messages(), (Lines{"x is not a floating point value!"}));
-  EXPECT_NE(form->focusWidget(), form->MinCelexEdit);
+  EXPECT_TRUE(form->MinCelexEdit->isEnabled());
+  EXPECT_EQ(form->focusWidget(), form->MinCelexEdit);
 }
 
 }  // namespace
