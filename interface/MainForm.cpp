@@ -42,6 +42,7 @@ TMainForm::TMainForm(QWidget* owner)
     : QWidget(owner),
       FontDialog(QApplication::font()),
       SaveDialog(fileRequest(Kind::Save, "Text files|*.prn|All files|*.*", "prn")),
+      LogSaveDialog(fileRequest(Kind::Save, "Text files|*.prn|All files|*.*", "prn")),
       ParameterOpenDialog(fileRequest(Kind::Open, "Parameter files|*.pmf", "pmf")),
       ParameterSaveDialog(fileRequest(Kind::Save, "Parameter files|*.pmf", "pmf")),
       BatchOpenDialog(fileRequest(Kind::Open, "Batch files|*.mfi", "")),
@@ -90,7 +91,7 @@ void TMainForm::ListFileButtonClick() {
 
 void TMainForm::LogButtonClick() {
   std::string chosen;
-  if (SaveDialog.execute(this, chosen))
+  if (LogSaveDialog.execute(this, chosen))
     FileNameEdit->setText(platform::qt::fileNameFromBytes(chosen));
   QDir::setCurrent(platform::qt::fileNameFromBytes(programFolder_));
 }

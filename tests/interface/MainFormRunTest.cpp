@@ -205,27 +205,36 @@ TEST_F(MainFormRunTest, TheItemKindSwitchesTheWordAndNonWordControlsAndKeepsThei
   EXPECT_TRUE(form.HeuristicCheckBox->isEnabled());
 }
 
-TEST_F(MainFormRunTest, BrowseButtonsShareOneDialogAndReturnToTheProgramFolder) {
+TEST_F(MainFormRunTest, BrowseButtonsHaveADialogEachAndReturnToTheProgramFolder) {
   TMainForm& form = h.start();
   std::filesystem::create_directory(h.dir.file("lists"));
-  h.answerDialog(h.dir.file("lists/words.prn"));
-  form.ListFileButton->click();
-  EXPECT_EQ(form.ListFileEdit->latin1Text(), h.dir.file("lists/words.prn"));
+  h.answerDialog(h.dir.file("lists/log.prn"));
+  form.LogFileCheckBox->click();
+  form.LogButton->click();
+  EXPECT_EQ(form.FileNameEdit->latin1Text(), h.dir.file("lists/log.prn"));
   EXPECT_EQ(QDir::currentPath().toStdString() + "/", h.dir.path());
 
   h.answerDialog("");  // cancelled
-  form.LogFileCheckBox->click();
-  form.LogButton->click();
-  EXPECT_EQ(form.FileNameEdit->latin1Text(), "TVN_LOG.prn");
+  form.ListFileButton->click();
+  EXPECT_EQ(form.ListFileEdit->text().toStdString(), "untitled.prn");
   EXPECT_EQ(QDir::currentPath().toStdString() + "/", h.dir.path());
+  h.answerDialog(h.dir.file("lists/words.prn"));
+  form.ListFileButton->click();
+  EXPECT_EQ(form.ListFileEdit->latin1Text(), h.dir.file("lists/words.prn"));
+  h.answerDialog("");
+  form.LogButton->click();
 
-  ASSERT_EQ(h.dialogRequests.size(), 2u);
-  const platform::qt::FileDialogRequest& request = h.dialogRequests[1];
-  EXPECT_EQ(request.kind, platform::qt::FileDialogRequest::Kind::Save);
-  EXPECT_EQ(request.filter, "Text files|*.prn|All files|*.*");
-  EXPECT_EQ(request.defaultExtension, "prn");
-  EXPECT_TRUE(request.confirmOverwrite);
-  EXPECT_EQ(request.initialFileName, h.dir.file("lists/words.prn"));
+  // The list's dialog never proposes the log's name, nor the log's the list's.
+  ASSERT_EQ(h.dialogRequests.size(), 4u);
+  for (const platform::qt::FileDialogRequest& request : h.dialogRequests) {
+    EXPECT_EQ(request.kind, platform::qt::FileDialogRequest::Kind::Save);
+    EXPECT_EQ(request.filter, "Text files|*.prn|All files|*.*");
+    EXPECT_EQ(request.defaultExtension, "prn");
+    EXPECT_TRUE(request.confirmOverwrite);
+  }
+  EXPECT_EQ(h.dialogRequests[1].initialFileName, "");
+  EXPECT_EQ(h.dialogRequests[2].initialFileName, "");
+  EXPECT_EQ(h.dialogRequests[3].initialFileName, h.dir.file("lists/log.prn"));
 }
 
 TEST_F(MainFormRunTest, ManualOpensTheHelpAddress) {
