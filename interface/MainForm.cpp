@@ -28,6 +28,14 @@ platform::qt::FileDialogRequest fileRequest(Kind kind, const char* filter, const
   return request;
 }
 
+// A parameter file is written under the chosen name with ".pmf" at its end, so the dialog
+// returns, and asks about, that name.
+platform::qt::FileDialogRequest parameterSaveRequest() {
+  platform::qt::FileDialogRequest request = fileRequest(Kind::Save, "Parameter files|*.pmf", "pmf");
+  request.extensionRequired = true;
+  return request;
+}
+
 }  // namespace
 
 using mainform::languageCode;
@@ -44,7 +52,7 @@ TMainForm::TMainForm(QWidget* owner)
       SaveDialog(fileRequest(Kind::Save, "Text files|*.prn|All files|*.*", "prn")),
       LogSaveDialog(fileRequest(Kind::Save, "Text files|*.prn|All files|*.*", "prn")),
       ParameterOpenDialog(fileRequest(Kind::Open, "Parameter files|*.pmf", "pmf")),
-      ParameterSaveDialog(fileRequest(Kind::Save, "Parameter files|*.pmf", "pmf")),
+      ParameterSaveDialog(parameterSaveRequest()),
       BatchOpenDialog(fileRequest(Kind::Open, "Batch files|*.mfi", "")),
       programFolder_(platform::qt::programFolder()) {
   setObjectName("MainForm");

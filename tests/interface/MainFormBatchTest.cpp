@@ -245,6 +245,27 @@ TEST_F(ParameterFileTest, OnlyAPmfEndingIsTakenOffTheChosenName) {
   EXPECT_TRUE(h.messages.messages().empty());
 }
 
+TEST_F(ParameterFileTest, SavingOverAFileAsksAboutTheFileThatIsWritten) {
+  save("run.v2");
+  EXPECT_TRUE(h.overwriteQuestions.empty());
+  ASSERT_NE(h.dir.read("run.v2.pmf").find("#number_of_letters\n   5\n"), std::string::npos);
+
+  // "No" goes back to the dialog on the name it would write; cancelling there writes nothing.
+  form->NbLettersEdit->setLatin1Text("7");
+  h.overwriteAnswers.push_back(false);
+  h.answerDialog(h.dir.file("run.v2"));
+  h.answerDialog("");
+  form->SaveParametersButton->click();
+  EXPECT_EQ(h.overwriteQuestions, (Lines{h.dir.file("run.v2.pmf")}));
+  EXPECT_EQ(h.dialogRequests.back().initialFileName, h.dir.file("run.v2.pmf"));
+  EXPECT_NE(h.dir.read("run.v2.pmf").find("#number_of_letters\n   5\n"), std::string::npos);
+
+  save("run.v2");  // "Yes"
+  EXPECT_EQ(h.overwriteQuestions.size(), 2u);
+  EXPECT_NE(h.dir.read("run.v2.pmf").find("#number_of_letters\n   7\n"), std::string::npos);
+  EXPECT_FALSE(h.dir.exists("run.v2"));
+}
+
 TEST_F(ParameterFileTest, CheckingTaskShowsTheCheckingPageAndLeavesTheGenerationBox) {
   form->PageControl->setActivePage(form->TabSheet3);
   form->SaveParametersButtonClick();
