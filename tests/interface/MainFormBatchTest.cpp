@@ -149,6 +149,22 @@ TEST_F(BatchPageTest, ACommandLineBeyondIso8859IsRefusedAndKeptInTheBox) {
   EXPECT_FALSE(form->CommandComboBox->currentText().isEmpty());
 }
 
+TEST_F(BatchPageTest, FileNamesInMessagesAreShownAsTheFileSystemSpellsThem) {
+  // The box shows the name as typed; the file system holds it in UTF-8.
+  form->BatchEdit->setText(QString::fromStdString(h.dir.path()) +
+                           QString::fromUtf8("caf\u00e9.mfi"));
+  h.mark();
+  form->BitBtn3->click();
+  const std::string shown = h.dir.path() + "caf\xE9.mfi";
+  EXPECT_EQ(otherMessages, (Lines{"could not open " + shown}));
+  EXPECT_EQ(h.newLines(), (Lines{"     -ERROR on opening batch file: " + shown}));
+
+  // The file is still opened by the bytes of its name.
+  h.dir.write("caf\xC3\xA9.mfi", "-n 6 go!\n");
+  form->BitBtn3->click();
+  EXPECT_EQ(runLetters, (std::vector<int>{6}));
+}
+
 TEST_F(BatchPageTest, BrowsingForABatchFileMovesTheCurrentDirectoryToItsFolder) {
   std::filesystem::create_directory(h.dir.file("batches"));
   h.answerDialog(h.dir.file("batches/run.mfi"));
