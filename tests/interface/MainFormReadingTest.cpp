@@ -37,26 +37,12 @@ class MainFormReadingTest : public ::testing::Test {
     testing_support::clickAt(bar, bar->tabRect(index).center());
   }
 
-  // The mouse and keyboard of a person at the active window: a click gives the focus to a
-  // control that takes it on a click, and keys go to the control that holds the focus.
-  void activate() {
-    form->activateWindow();
-    QApplication::setActiveWindow(form);
-    QApplication::processEvents();
-  }
+  // A click as the mouse gives it: a control that takes the focus on a click takes it (and its
+  // window becomes the active one), then the click.
   void userClicks(QWidget* control) {
-    if ((control->focusPolicy() & Qt::ClickFocus) != 0) control->setFocus(Qt::MouseFocusReason);
+    if ((control->focusPolicy() & Qt::ClickFocus) != 0) testing_support::giveFocus(control);
     testing_support::click(control);
     QApplication::processEvents();
-  }
-  void userPresses(int key, const QString& text = QString(),
-                   Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    testing_support::pressKey(QApplication::focusWidget(), key, text, modifiers);
-    QApplication::processEvents();
-  }
-  void userTypes(const QString& text) {
-    for (QChar c : text) userPresses(0, QString(c));
   }
 
   std::vector<std::string> messages() const { return h.messages.messages(); }
@@ -372,17 +358,17 @@ TEST_F(MainFormReadingTest, ARefusedBoxOnAnotherPageIsShown) {
 }
 
 TEST_F(MainFormReadingTest, ARefusedBoxThatTheItemKindGreyedOutCanBeCorrected) {
-  activate();
   userShowsPage(1);
   userClicks(form->GenerateButton);  // a non-word run, refused for want of data
   ASSERT_EQ(form->Engine->task, NW_Generation);
   userClicks(form->LegalBigramEdit);
-  userPresses(Qt::Key_A, "", Qt::ControlModifier);
-  userTypes("abc");
+  testing_support::pressFocusedKey(Qt::Key_A, "", Qt::ControlModifier);
+  testing_support::typeIntoFocus("abc");
   // "word" in the item kind greys the legal-bigram box out.
   userClicks(form->GenerateWNWComboBox);
-  userPresses(Qt::Key_Up);
-  userPresses(Qt::Key_Return, "\r");
+  testing_support::pressFocusedKey(Qt::Key_Up);
+  testing_support::pressFocusedKey(Qt::Key_Return, "\r");
+  QApplication::processEvents();
   ASSERT_EQ(form->GenerateWNWComboBox->currentText().toStdString(), "word");
   ASSERT_FALSE(form->LegalBigramEdit->isEnabled());
   h.messages.clear();
@@ -393,7 +379,7 @@ TEST_F(MainFormReadingTest, ARefusedBoxThatTheItemKindGreyedOutCanBeCorrected) {
   EXPECT_TRUE(form->LegalBigramEdit->isEnabled());
   EXPECT_EQ(QApplication::focusWidget(), form->LegalBigramEdit);
   EXPECT_EQ(form->LegalBigramEdit->selectedText().toStdString(), "abc");
-  userTypes("25");
+  testing_support::typeIntoFocus("25");
   userShowsPage(2);
   EXPECT_EQ(form->PageControl->activePage(), 2);
   EXPECT_EQ(messages(), (Lines{"abc is not an integer value!"}));
