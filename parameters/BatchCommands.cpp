@@ -10,6 +10,7 @@
 #include "engine/NumberText.h"
 #include "parameters/Parameters.h"
 #include "platform/NumberFormat.h"
+#include "platform/ShownFileName.h"
 
 std::string Parameters::nextToken(std::string& remaining) {
   if (remaining.empty()) return std::string();
@@ -181,8 +182,8 @@ bool Parameters::executeCommandLine(std::string line) {
       {"-f", 1,
        [](Parameters& r, const std::string* a) {
          if (r.readFile(a[1])) return true;
-         return refuse(
-             r, "BATCH ERROR (parameter file): could not open " + a[1] + " for parameter input");
+         return refuse(r, "BATCH ERROR (parameter file): could not open " +
+                              platform::shownFileName(a[1]) + " for parameter input");
        }},
       {"-language", 1,
        [](Parameters& r, const std::string* a) {
