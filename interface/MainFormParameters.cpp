@@ -1,5 +1,4 @@
 // Saving the form's settings to a parameter file and loading them back.
-#include <cctype>
 #include <cmath>
 
 #include "engine/LexicalCodes.h"
@@ -8,6 +7,7 @@
 #include "interface/MainForm.h"
 #include "interface/MainFormSupport.h"
 #include "parameters/Parameters.h"
+#include "platform/Characters.h"
 #include "platform/qt/Controls.h"
 
 using namespace mainform;
@@ -22,11 +22,7 @@ std::string shownText(const std::string& recordText) {
 // The name a parameter file is read from or written to, without ".pmf" (the record adds it).
 // Only that ending is taken off, so a name like "run.v2" is kept whole.
 std::string parameterFileStem(const std::string& chosen) {
-  if (chosen.size() >= 4) {
-    std::string ending = chosen.substr(chosen.size() - 4);
-    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ending == ".pmf") return chosen.substr(0, chosen.size() - 4);
-  }
+  if (platform::endsWithIgnoringCase(chosen, ".pmf")) return chosen.substr(0, chosen.size() - 4);
   return chosen;
 }
 

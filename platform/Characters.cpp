@@ -9,6 +9,11 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
+bool endsWithIgnoringCase(const std::string& text, const std::string& ending) {
+  return text.size() >= ending.size() &&
+         sameIgnoringCase(text.substr(text.size() - ending.size()), ending);
+}
+
 std::string trimmed(const std::string& text, bool (*isBlank)(char)) {
   size_t begin = 0;
   size_t end = text.size();

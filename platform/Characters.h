@@ -19,6 +19,8 @@ constexpr char lowerLatin(char c) {
 
 // Equal texts once A to Z are lowered in both.
 bool sameIgnoringCase(const std::string& a, const std::string& b);
+// Whether text ends with ending, A to Z lowered in both.
+bool endsWithIgnoringCase(const std::string& text, const std::string& ending);
 
 // The text without the characters that isBlank accepts at either end.
 std::string trimmed(const std::string& text, bool (*isBlank)(char));

@@ -92,7 +92,7 @@ int textToInt(const std::string& text) {
       if (!std::isxdigit(static_cast<unsigned char>(text[j]))) throw ConversionError(text);
       int digit = std::isdigit(static_cast<unsigned char>(text[j]))
                       ? text[j] - '0'
-                      : std::tolower(static_cast<unsigned char>(text[j])) - 'a' + 10;
+                      : lowerLatin(text[j]) - 'a' + 10;
       value = value * 16 + static_cast<unsigned>(digit);
       if (value > 0xFFFFFFFFull) throw ConversionError(text);
     }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "platform/Characters.h"
 #include "platform/qt/Latin1.h"
 
 namespace platform::qt {
@@ -42,11 +43,7 @@ bool mayOverwrite(QWidget* parent, const FileDialogRequest& request, const std::
 // The name with the extension at its end in the extension's own case.
 std::string withExtension(std::string name, const std::string& extension) {
   const std::string ending = "." + extension;
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  bool same = name.size() >= ending.size();
-  for (std::size_t i = 0; same && i < ending.size(); ++i)
-    same = lower(name[name.size() - ending.size() + i]) == lower(ending[i]);
-  if (same) name.resize(name.size() - ending.size());
+  if (endsWithIgnoringCase(name, ending)) name.resize(name.size() - ending.size());
   return name + ending;
 }
 

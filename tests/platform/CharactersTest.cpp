@@ -6,6 +6,7 @@
 
 namespace {
 
+using platform::endsWithIgnoringCase;
 using platform::isCSpace;
 using platform::lowerLatin;
 using platform::sameIgnoringCase;
@@ -37,6 +38,11 @@ TEST(CharactersTest, OnlyAToZChangeCase) {
   EXPECT_FALSE(sameIgnoringCase("efl", "efl "));
   EXPECT_FALSE(sameIgnoringCase("\xC9t\xE9", "\xE9t\xE9"));
   EXPECT_FALSE(sameIgnoringCase("[", "{"));
+
+  EXPECT_TRUE(endsWithIgnoringCase("run.PMF", ".pmf"));
+  EXPECT_TRUE(endsWithIgnoringCase(".pmf", ".pmf"));
+  EXPECT_FALSE(endsWithIgnoringCase("pmf", ".pmf"));
+  EXPECT_FALSE(endsWithIgnoringCase("run.pmf.txt", ".pmf"));
 }
 
 TEST(CharactersTest, TrimmingCutsOnlyTheEnds) {
