@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/Clock.h"
+#include "platform/FileWriter.h"
 #include "platform/LibraryRandom.h"
 #include "platform/MessageBox.h"
 
@@ -84,6 +85,14 @@ std::string TempDir::read(const std::string& name) const {
 
 bool TempDir::exists(const std::string& name) const {
   return std::filesystem::exists(file(name));
+}
+
+FullDisk::FullDisk(std::size_t bytesLeft) {
+  platform::setDiskSpaceForTests(bytesLeft);
+}
+
+FullDisk::~FullDisk() {
+  platform::setDiskSpaceForTests();
 }
 
 std::string readFileBytes(const std::string& path) {

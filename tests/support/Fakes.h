@@ -1,9 +1,10 @@
 // Fakes for the platform seams, shared by every test: a message box that records, clocks that
 // stand still until told, a library random generator that plays back a script, a regional decimal
-// separator, and a temporary folder that removes itself. Each fake installs itself on
-// construction and restores the real seam when it goes.
+// separator, a temporary folder that removes itself and a disk that fills up. Each fake installs
+// itself on construction and restores the real seam when it goes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <deque>
@@ -105,6 +106,16 @@ class RegionalSeparator {
 
  private:
   char saved_;
+};
+
+// A disk that takes only so many more bytes from the writers that replace files whole (settings
+// and parameter files), for the life of a test.
+class FullDisk {
+ public:
+  explicit FullDisk(std::size_t bytesLeft);
+  ~FullDisk();
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
 };
 
 // Reads a whole file as bytes; empty when it cannot be opened.
