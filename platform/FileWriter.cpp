@@ -11,18 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kUnlimited = static_cast<std::size_t>(-1);
-std::size_t diskSpace = kUnlimited;
-
-// Writes as much as the (simulated) disk takes; false when not every byte went out.
-bool writeAll(std::FILE* file, const std::string& bytes) {
-  std::size_t wanted = bytes.size();
-  if (diskSpace != kUnlimited && wanted > diskSpace) wanted = diskSpace;
-  const std::size_t written = std::fwrite(bytes.data(), 1, wanted, file);
-  if (diskSpace != kUnlimited) diskSpace -= written;
-  return written == bytes.size();
-}
-
 // A name beside the target that nothing holds yet, created exclusively so that no file of the
 // user's and no link is ever written through.
 std::FILE* createBeside(const std::string& target, std::string& name) {
@@ -79,7 +67,7 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
   std::string temporary;
   std::FILE* file = createBeside(target, temporary);
   if (file == nullptr) return false;
-  bool written = writeAll(file, bytes);
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   written = std::fflush(file) == 0 && written;
   written = std::fclose(file) == 0 && written;
   if (written) {
@@ -90,10 +78,6 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
   }
   if (!written) fs::remove(temporary, error);
   return written;
-}
-
-void setDiskSpaceForTests(std::size_t bytes) {
-  diskSpace = bytes;
 }
 
 }  // namespace platform

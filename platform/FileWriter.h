@@ -4,7 +4,6 @@
 // closed in full.
 #pragma once
 
-#include <cstddef>
 #include <fstream>
 #include <string>
 
@@ -31,9 +30,5 @@ std::string absolutePath(const std::string& path);
 // which is renamed over path once all of them were written and the file closed. False, with path
 // as it was and no new file left behind, when any step fails.
 bool replaceFile(const std::string& path, const std::string& bytes);
-
-// For tests: replaceFile behaves as on a disk that takes only this many more bytes; the default
-// restores an unlimited disk.
-void setDiskSpaceForTests(std::size_t bytes = static_cast<std::size_t>(-1));
 
 }  // namespace platform

@@ -11,7 +11,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::FullDisk;
+using testing_support::FileSizeLimit;
 using testing_support::TempDir;
 
 class FileWriterTest : public ::testing::Test {
@@ -75,7 +75,7 @@ TEST_F(FileWriterTest, ReplacesTheWholeFileAndKeepsItsLinkAndMode) {
 TEST_F(FileWriterTest, AFailedWriteLeavesTheOldFileAndNoFragment) {
   const int before = entries();
   for (std::size_t room : {0, 2}) {
-    FullDisk disk(room);
+    FileSizeLimit fullDisk(room);
     EXPECT_FALSE(platform::replaceFile(dir.file("file"), "a longer text")) << room;
     EXPECT_FALSE(platform::replaceFile(dir.file("other"), "a longer text")) << room;
   }

@@ -113,7 +113,7 @@ TEST_F(SettingsFileTest, AFullDiskLeavesTheOldFileWhole) {
       "[Help]\nHelpURL=http://example.org/a/long/address\n[StartUp]\nFirstUse=1\n";
   dir.write("tessavon.ini", old);
   {
-    testing_support::FullDisk disk(20);
+    testing_support::FileSizeLimit fullDisk(20);
     EXPECT_FALSE(settings().writeBool("StartUp", "FirstUse", false));
   }
   EXPECT_EQ(dir.read("tessavon.ini"), old);

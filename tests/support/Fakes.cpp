@@ -1,5 +1,8 @@
 #include "tests/support/Fakes.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,7 +10,6 @@
 #include <stdexcept>
 
 #include "platform/Clock.h"
-#include "platform/FileWriter.h"
 #include "platform/LibraryRandom.h"
 #include "platform/MessageBox.h"
 
@@ -87,12 +89,20 @@ bool TempDir::exists(const std::string& name) const {
   return std::filesystem::exists(file(name));
 }
 
-FullDisk::FullDisk(std::size_t bytesLeft) {
-  platform::setDiskSpaceForTests(bytesLeft);
+FileSizeLimit::FileSizeLimit(std::uint64_t bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  savedCurrent_ = limit.rlim_cur;
+  savedMaximum_ = limit.rlim_max;
+  savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = static_cast<rlim_t>(bytes);
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot limit file sizes");
 }
 
-FullDisk::~FullDisk() {
-  platform::setDiskSpaceForTests();
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{static_cast<rlim_t>(savedCurrent_), static_cast<rlim_t>(savedMaximum_)};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, savedHandler_);
 }
 
 std::string readFileBytes(const std::string& path) {

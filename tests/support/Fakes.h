@@ -1,10 +1,9 @@
 // Fakes for the platform seams, shared by every test: a message box that records, clocks that
 // stand still until told, a library random generator that plays back a script, a regional decimal
-// separator, a temporary folder that removes itself and a disk that fills up. Each fake installs
-// itself on construction and restores the real seam when it goes.
+// separator, a temporary folder that removes itself and a file size limit that stands for a full
+// disk. Each fake installs itself on construction and restores the real seam when it goes.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <deque>
@@ -108,14 +107,19 @@ class RegionalSeparator {
   char saved_;
 };
 
-// A disk that takes only so many more bytes from the writers that replace files whole (settings
-// and parameter files), for the life of a test.
-class FullDisk {
+// For the life of a test, no file of the process can grow beyond the given size: a write past it
+// fails as on a full disk (the system's file size limit, with its signal ignored).
+class FileSizeLimit {
  public:
-  explicit FullDisk(std::size_t bytesLeft);
-  ~FullDisk();
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
+  explicit FileSizeLimit(std::uint64_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  std::uint64_t savedCurrent_ = 0;
+  std::uint64_t savedMaximum_ = 0;
+  void (*savedHandler_)(int) = nullptr;
 };
 
 // Reads a whole file as bytes; empty when it cannot be opened.
