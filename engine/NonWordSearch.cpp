@@ -54,15 +54,16 @@ bool fillPositions(Tessavon& engine, bool usePattern, bool noLetterLeft) {
   return true;
 }
 
+}  // namespace
+
 float secondsSinceStart() {
   return static_cast<float>(platform::millisecondsSinceStart() * 0.001);
 }
 
 float secondsElapsed(const Tessavon& engine) {
-  return static_cast<float>(platform::millisecondsSinceStart() * 0.001 - engine.searchStartTime);
+  // A double reading less the float start could fall below zero where the start rounded up.
+  return secondsSinceStart() - engine.searchStartTime;
 }
-
-}  // namespace
 
 BaseDraw baseDrawFor(const Tessavon& engine, bool listItem) {
   return listItem && engine.wildcardOn != 0 ? BaseDraw::UniformRandom : BaseDraw::LibraryDraws;

@@ -29,6 +29,14 @@ void fillListItem(const Tessavon& engine, const std::string& spelling, wordData&
 // neighbour count finds, without the limit of its stored slots.
 std::vector<std::string> allNeighbours(const Tessavon& engine, int length, const std::string& item);
 
+// ---- Search times ----
+
+// The millisecond clock in seconds, as a float. A search's start and every later reading are taken
+// this way, in the same precision, so that an elapsed time is never below zero.
+float secondsSinceStart();
+// The seconds since searchStartTime.
+float secondsElapsed(const Tessavon& engine);
+
 // ---- Words ----
 
 // Tests 2 to 5 of an entry: length, frequency, pattern, forbidden letters. Cheap, no counting.
