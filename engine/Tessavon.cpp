@@ -9,9 +9,9 @@
 #include "engine/LexiconIndexes.h"
 #include "engine/uniformRandom.h"
 #include "platform/Clock.h"
+#include "platform/FileWriter.h"
 #include "platform/LibraryRandom.h"
 #include "platform/MessageBox.h"
-#include "platform/TextFile.h"
 
 Tessavon::Tessavon(platform::OutputPane* outputMemo)
     : outputMemo(outputMemo),
@@ -126,14 +126,19 @@ bool Tessavon::openLogFile(const std::string& name) {
   }
   logStream.reset();
   auto stream = std::make_unique<std::ofstream>();
-  if (platform::isFaithfulPath(name)) stream->open(name, std::ios::out | std::ios::trunc);
-  if (!stream->is_open()) {
+  // A pipe or a device named as the log would block the program for good.
+  if (!platform::openForWriting(*stream, name, std::ios::out)) {
     reportError("error on creating logfile " + name);
     loggingOn = false;
     return false;
   }
   logStream = std::move(stream);
   logFileName = name;
+  logFilePath = platform::absolutePath(name);
   loggingOn = true;
   return true;
+}
+
+bool Tessavon::isOpenLogFile(const std::string& path) const {
+  return logStream != nullptr && platform::isSameFile(path, logFilePath);
 }

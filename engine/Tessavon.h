@@ -42,6 +42,8 @@ class Tessavon {
   void writeLine(const std::string& line);
   void reportError(const std::string& message);
   bool openLogFile(const std::string& name);
+  // True when a log file is open and path names that same file, however it is written.
+  bool isOpenLogFile(const std::string& path) const;
 
   // Language data.
   bool openLexicon();
@@ -172,6 +174,8 @@ class Tessavon {
   std::string joinedBigrams() const;
 
   std::string logFileName;
+  // The open log file's absolute name, which still finds it after the current folder changed.
+  std::string logFilePath;
   // Lines of the lexicon file between counting and reading; emptied by the load.
   std::vector<std::string> lexiconLines;
   const CountingAlgorithms* algorithms_;
