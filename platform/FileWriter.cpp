@@ -54,19 +54,19 @@ std::string absolutePath(const std::string& path) {
   return error ? path : absolute.string();
 }
 
-bool replaceFile(const std::string& path, const std::string& bytes) {
-  if (!isWritableTarget(path)) return false;
+Replacement replaceFile(const std::string& path, const std::string& bytes) {
+  if (!isWritableTarget(path)) return Replacement::notCreated;
   std::error_code error;
   // Through a link the file it points to is replaced, and the link stays.
   std::string target = path;
   if (fs::is_symlink(fs::symlink_status(path, error))) {
     const fs::path resolved = fs::weakly_canonical(path, error);
-    if (error) return false;
+    if (error) return Replacement::notCreated;
     target = resolved.string();
   }
   std::string temporary;
   std::FILE* file = createBeside(target, temporary);
-  if (file == nullptr) return false;
+  if (file == nullptr) return Replacement::notCreated;
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   written = std::fflush(file) == 0 && written;
   written = std::fclose(file) == 0 && written;
@@ -76,8 +76,9 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
     fs::rename(temporary, target, error);
     written = !error;
   }
-  if (!written) fs::remove(temporary, error);
-  return written;
+  if (written) return Replacement::done;
+  fs::remove(temporary, error);
+  return Replacement::notWritten;
 }
 
 }  // namespace platform

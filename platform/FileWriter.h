@@ -27,8 +27,10 @@ bool isSameFile(const std::string& a, const std::string& b);
 std::string absolutePath(const std::string& path);
 
 // Replaces the file at path, or creates it, with bytes: they go to a new file in the same folder,
-// which is renamed over path once all of them were written and the file closed. False, with path
-// as it was and no new file left behind, when any step fails.
-bool replaceFile(const std::string& path, const std::string& bytes);
+// which is renamed over path once all of them were written and the file closed. On failure path
+// is as it was and no new file is left behind; the result tells whether the new file could not be
+// made at all (a refused target, a missing folder) or failed while it was written.
+enum class Replacement { done, notCreated, notWritten };
+Replacement replaceFile(const std::string& path, const std::string& bytes);
 
 }  // namespace platform

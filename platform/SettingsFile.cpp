@@ -162,7 +162,7 @@ bool SettingsFile::writeString(const std::string& section, const std::string& ke
   if (!readFileBytes(path_, contents) && std::filesystem::exists(path_, error)) return false;
   // Written beside the old file and put in its place only when complete, so that a full disk
   // never leaves the file cut.
-  return replaceFile(path_, setIniValue(contents, section, key, value));
+  return replaceFile(path_, setIniValue(contents, section, key, value)) == Replacement::done;
 }
 
 std::string SettingsFile::writeError() const {

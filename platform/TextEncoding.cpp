@@ -48,7 +48,7 @@ std::string byteName(unsigned char byte) {
 
 }  // namespace
 
-void Utf8Detector::feed(const std::string& bytes) {
+void Utf8Detector::feed(std::string_view bytes) {
   for (char c : bytes) {
     if (!valid_) return;
     const unsigned char byte = static_cast<unsigned char>(c);

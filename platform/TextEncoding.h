@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -12,7 +13,7 @@ namespace platform {
 // whether all of it, taken together, is UTF-8 in the sense above.
 class Utf8Detector {
  public:
-  void feed(const std::string& bytes);
+  void feed(std::string_view bytes);
   // False also when the text ended inside a multi-byte sequence.
   bool isUtf8() const { return valid_ && multiByte_ && pending_ == 0; }
 

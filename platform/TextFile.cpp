@@ -64,7 +64,7 @@ bool isUtf8File(const std::string& path) {
     in.read(&block[0], static_cast<std::streamsize>(block.size()));
     const std::streamsize got = in.gcount();
     if (got <= 0) break;
-    detector.feed(block.substr(0, static_cast<size_t>(got)));
+    detector.feed(std::string_view(block.data(), static_cast<size_t>(got)));
   }
   return !in.bad() && detector.isUtf8();
 }

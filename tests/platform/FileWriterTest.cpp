@@ -11,6 +11,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::Replacement;
 using testing_support::FileSizeLimit;
 using testing_support::TempDir;
 
@@ -62,12 +63,12 @@ TEST_F(FileWriterTest, SameFileHoweverNamed) {
 TEST_F(FileWriterTest, ReplacesTheWholeFileAndKeepsItsLinkAndMode) {
   const int before = entries();
   fs::permissions(dir.file("file"), fs::perms::owner_read | fs::perms::owner_write);
-  ASSERT_TRUE(platform::replaceFile(dir.file("link"), "new"));
+  ASSERT_EQ(platform::replaceFile(dir.file("link"), "new"), Replacement::done);
   EXPECT_EQ(dir.read("file"), "new");
   EXPECT_TRUE(fs::is_symlink(dir.file("link")));
   EXPECT_EQ(fs::status(dir.file("file")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write);
-  ASSERT_TRUE(platform::replaceFile(dir.file("new"), "created"));
+  ASSERT_EQ(platform::replaceFile(dir.file("new"), "created"), Replacement::done);
   EXPECT_EQ(dir.read("new"), "created");
   EXPECT_EQ(entries(), before + 1);
 }
@@ -76,14 +77,16 @@ TEST_F(FileWriterTest, AFailedWriteLeavesTheOldFileAndNoFragment) {
   const int before = entries();
   for (std::size_t room : {0, 2}) {
     FileSizeLimit fullDisk(room);
-    EXPECT_FALSE(platform::replaceFile(dir.file("file"), "a longer text")) << room;
-    EXPECT_FALSE(platform::replaceFile(dir.file("other"), "a longer text")) << room;
+    EXPECT_EQ(platform::replaceFile(dir.file("file"), "a longer text"), Replacement::notWritten)
+        << room;
+    EXPECT_EQ(platform::replaceFile(dir.file("other"), "a longer text"), Replacement::notWritten)
+        << room;
   }
   EXPECT_EQ(dir.read("file"), "old");
   EXPECT_EQ(entries(), before);
   // An existing name that is no regular file is refused, not replaced.
-  for (const char* name : {"folder", "pipe", "pipelink"})
-    EXPECT_FALSE(platform::replaceFile(dir.file(name), "x")) << name;
+  for (const char* name : {"folder", "pipe", "pipelink", "missing/x"})
+    EXPECT_EQ(platform::replaceFile(dir.file(name), "x"), Replacement::notCreated) << name;
   EXPECT_TRUE(fs::is_directory(dir.file("folder")));
   EXPECT_TRUE(fs::is_fifo(dir.file("pipe")));
   EXPECT_EQ(entries(), before);

@@ -105,6 +105,23 @@ FileSizeLimit::~FileSizeLimit() {
   std::signal(SIGXFSZ, savedHandler_);
 }
 
+std::uint64_t peakMemoryKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<std::uint64_t>(usage.ru_maxrss);
+}
+
+void writeRepeated(const std::string& path, const std::string& piece, std::uint64_t bytes) {
+  std::string block;
+  while (block.size() < (1u << 20)) block += piece;
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  for (std::uint64_t left = bytes; left > 0;) {
+    const std::uint64_t n = left < block.size() ? left : block.size();
+    out.write(block.data(), static_cast<std::streamsize>(n));
+    left -= n;
+  }
+}
+
 std::string readFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::string();

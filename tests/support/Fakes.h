@@ -122,6 +122,13 @@ class FileSizeLimit {
   void (*savedHandler_)(int) = nullptr;
 };
 
+// The most memory the process has held so far, in kilobytes. Each test case runs in a process of
+// its own, so the growth across a call shows what that call held at its peak.
+std::uint64_t peakMemoryKilobytes();
+
+// Writes a file of the given size from a repeated piece, a block at a time.
+void writeRepeated(const std::string& path, const std::string& piece, std::uint64_t bytes);
+
 // Reads a whole file as bytes; empty when it cannot be opened.
 std::string readFileBytes(const std::string& path);
 
