@@ -10,6 +10,7 @@
 #include "engine/Tessavon.h"
 #include "platform/FileWriter.h"
 #include "platform/NumberFormat.h"
+#include "platform/ShownFileName.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ bool acceptsTexts(Tessavon& engine) {
   // Emptying the list file would cut the log under its open stream.
   if ((engine.task == W_Generation_List || engine.task == NW_Generation_List) &&
       engine.isOpenLogFile(engine.listFileName)) {
-    engine.reportError("list file is the open log file: " + engine.listFileName);
+    engine.reportError("list file is the open log file: " +
+                       platform::shownFileName(engine.listFileName));
     return false;
   }
   return true;
@@ -108,7 +110,7 @@ void runList(Tessavon& engine, const ListTexts& texts, ItemSearch searchForItem)
   // A pipe or a device named as the list would block the program or swallow the list.
   if (!platform::openForWriting(file, engine.listFileName)) {
     // Running on without a file would report the list as done while nothing was kept.
-    engine.reportError("Error on opening " + engine.listFileName);
+    engine.reportError("Error on opening " + platform::shownFileName(engine.listFileName));
     return;
   }
   for (std::uint32_t k = 0; k < engine.listLength; ++k) {
@@ -128,14 +130,14 @@ void runList(Tessavon& engine, const ListTexts& texts, ItemSearch searchForItem)
     }
     file.flush();
     if (!file) {
-      engine.reportError("Error on writing " + engine.listFileName);
+      engine.reportError("Error on writing " + platform::shownFileName(engine.listFileName));
       return;
     }
     if (stop) break;
   }
   file.close();
   if (!file) {
-    engine.reportError("Error on writing " + engine.listFileName);
+    engine.reportError("Error on writing " + platform::shownFileName(engine.listFileName));
     return;
   }
   engine.writeLine(texts.lastLine);

@@ -12,6 +12,7 @@
 #include "platform/FileWriter.h"
 #include "platform/LibraryRandom.h"
 #include "platform/MessageBox.h"
+#include "platform/ShownFileName.h"
 
 Tessavon::Tessavon(platform::OutputPane* outputMemo)
     : outputMemo(outputMemo),
@@ -108,7 +109,7 @@ void Tessavon::writeLine(const std::string& line) {
     // Report once and stop, rather than dropping every later line without a word.
     loggingOn = false;
     logStream.reset();
-    reportError("error on writing logfile " + logFileName);
+    reportError("error on writing logfile " + platform::shownFileName(logFileName));
   }
 }
 
@@ -128,7 +129,7 @@ bool Tessavon::openLogFile(const std::string& name) {
   auto stream = std::make_unique<std::ofstream>();
   // A pipe or a device named as the log would block the program for good.
   if (!platform::openForWriting(*stream, name, std::ios::out)) {
-    reportError("error on creating logfile " + name);
+    reportError("error on creating logfile " + platform::shownFileName(name));
     loggingOn = false;
     return false;
   }

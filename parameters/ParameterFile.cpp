@@ -16,6 +16,7 @@
 #include "platform/FileWriter.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberFormat.h"
+#include "platform/ShownFileName.h"
 #include "platform/TextEncoding.h"
 #include "platform/TextFile.h"
 
@@ -275,7 +276,7 @@ bool Parameters::writeFile(const std::string& name) const {
     case platform::Replacement::done:
       return true;
     case platform::Replacement::notCreated:
-      platform::showMessage("Error on opening " + name);
+      platform::showMessage("Error on opening " + platform::shownFileName(name));
       return false;
     case platform::Replacement::notWritten:
       return false;
@@ -286,7 +287,7 @@ bool Parameters::writeFile(const std::string& name) const {
 bool Parameters::readFile(const std::string& name) {
   std::ifstream file;
   if (!platform::openForReading(file, name + kExtension)) {
-    platform::showMessage("Error on opening " + name);
+    platform::showMessage("Error on opening " + platform::shownFileName(name));
     return false;
   }
 

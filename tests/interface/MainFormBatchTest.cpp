@@ -2,6 +2,7 @@
 // and loaded back into it.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QTabBar>
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include "engine/NumberText.h"
 #include "engine/Tessavon.h"
 #include "parameters/Parameters.h"
-#include "platform/MessageBox.h"
 #include "tests/interface/MainFormHarness.h"
 
 namespace {
@@ -28,19 +28,24 @@ class BatchPageTest : public ::testing::Test {
     h.messages.clear();
     // No data in the folder: each requested run answers "no celex dictionary open!", and the
     // test notes the number of letters it ran with.
-    platform::setMessageHandler([this](const std::string& text) {
+    h.messages.whileShown([this] {
+      const std::string& text = h.messages.messages().back();
       if (text == "no celex dictionary open!")
         runLetters.push_back(form->Engine->nonWordLength);
       else
         otherMessages.push_back(text);
     });
   }
-  void TearDown() override { platform::setMessageHandler(nullptr); }
 
-  // Types a line into the command box and presses Enter.
+  // Types a line into the command box, as the keyboard does, and presses Enter.
   void enter(const std::string& line) {
-    form->CommandComboBox->setLatin1Text(line);
-    testing_support::pressKey(form->CommandComboBox->lineEdit(), Qt::Key_Return, "\r");
+    focusCommandBox();
+    testing_support::typeIntoFocus(QString::fromLatin1(line.data(), qsizetype(line.size())));
+    testing_support::pressFocusedKey(Qt::Key_Return, "\r");
+  }
+  void focusCommandBox() {
+    form->PageControl->setActivePage(form->TabSheet4);
+    testing_support::giveFocus(form->CommandComboBox);
   }
   void runBatch(const std::string& bytes) {
     h.dir.write("run.mfi", bytes);
@@ -116,6 +121,42 @@ TEST_F(BatchPageTest, CommandBoxRunsGoAndEmptiesItself) {
   EXPECT_TRUE(form->CommandComboBox->currentText().isEmpty());
 }
 
+TEST_F(BatchPageTest, EitherEnterKeyRunsTheTypedLineAndTheBoxKeepsTheFocus) {
+  const struct {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+              {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.what);
+    focusCommandBox();
+    testing_support::typeIntoFocus("-show");
+    h.mark();
+    testing_support::pressFocusedKey(key.key, "\r", key.modifiers);
+    ASSERT_FALSE(h.newLines().empty());
+    EXPECT_EQ(h.newLines().front(), "     -active parameters:");
+    EXPECT_TRUE(form->CommandComboBox->currentText().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), form->CommandComboBox);
+  }
+  EXPECT_EQ(form->CommandComboBox->history(), (Lines{"-show"}));
+}
+
+TEST_F(BatchPageTest, ALongPastedCommandLineIsTakenWhole) {
+  // Far beyond the 32,767 characters an edit box keeps by default.
+  std::string line;
+  while (line.size() < 40000) line += "-n 6 ";
+  line += "go!";
+  focusCommandBox();
+  QApplication::clipboard()->setText(QString::fromLatin1(line.data(), qsizetype(line.size())));
+  testing_support::pressFocusedKey(Qt::Key_V, "\x16", Qt::ControlModifier);
+  EXPECT_EQ(form->CommandComboBox->latin1Text().size(), line.size());
+  h.mark();
+  testing_support::pressFocusedKey(Qt::Key_Return, "\r");
+  EXPECT_EQ(runLetters, (std::vector<int>{6}));
+  for (const std::string& shown : h.newLines()) EXPECT_NE(shown.rfind("BATCH ERROR", 0), 0u);
+}
+
 TEST_F(BatchPageTest, EmptyCommandLineIsAnErrorFollowedByAnEmptyLine) {
   h.mark();
   enter("");
@@ -140,14 +181,31 @@ TEST_F(BatchPageTest, HistoryHoldsEachLineOnceWhateverItsCaseInSortedOrder) {
 }
 
 TEST_F(BatchPageTest, ACommandLineBeyondIso8859IsRefusedAndKeptInTheBox) {
-  form->CommandComboBox->setEditText(QString::fromUtf8("-wildcard \u0434\u043e\u043c"));
+  focusCommandBox();
+  testing_support::typeIntoFocus(QString::fromUtf8("-wildcard \u0434\u043e\u043c"));
   h.mark();
-  testing_support::pressKey(form->CommandComboBox->lineEdit(), Qt::Key_Return, "\r");
+  testing_support::pressFocusedKey(Qt::Key_Return, "\r");
   EXPECT_EQ(otherMessages, (Lines{"the text in \"Command line\" holds characters that Tessavon "
                                   "cannot use (only ISO 8859-1 text is accepted)"}));
   EXPECT_TRUE(h.newLines().empty());
   EXPECT_TRUE(form->CommandComboBox->history().empty());
   EXPECT_FALSE(form->CommandComboBox->currentText().isEmpty());
+}
+
+TEST_F(BatchPageTest, FileNamesInMessagesAreShownAsTheFileSystemSpellsThem) {
+  // The box shows the name as typed; the file system holds it in UTF-8.
+  form->BatchEdit->setText(QString::fromStdString(h.dir.path()) +
+                           QString::fromUtf8("caf\u00e9.mfi"));
+  h.mark();
+  form->BitBtn3->click();
+  const std::string shown = h.dir.path() + "caf\xE9.mfi";
+  EXPECT_EQ(otherMessages, (Lines{"could not open " + shown}));
+  EXPECT_EQ(h.newLines(), (Lines{"     -ERROR on opening batch file: " + shown}));
+
+  // The file is still opened by the bytes of its name.
+  h.dir.write("caf\xC3\xA9.mfi", "-n 6 go!\n");
+  form->BitBtn3->click();
+  EXPECT_EQ(runLetters, (std::vector<int>{6}));
 }
 
 TEST_F(BatchPageTest, BrowsingForABatchFileMovesTheCurrentDirectoryToItsFolder) {
@@ -244,6 +302,27 @@ TEST_F(ParameterFileTest, OnlyAPmfEndingIsTakenOffTheChosenName) {
   EXPECT_TRUE(h.dir.exists("set.pmf"));
   load("run.v2");
   EXPECT_TRUE(h.messages.messages().empty());
+}
+
+TEST_F(ParameterFileTest, SavingOverAFileAsksAboutTheFileThatIsWritten) {
+  save("run.v2");
+  EXPECT_TRUE(h.overwriteQuestions.empty());
+  ASSERT_NE(h.dir.read("run.v2.pmf").find("#number_of_letters\n   5\n"), std::string::npos);
+
+  // "No" goes back to the dialog on the name it would write; cancelling there writes nothing.
+  form->NbLettersEdit->setLatin1Text("7");
+  h.overwriteAnswers.push_back(false);
+  h.answerDialog(h.dir.file("run.v2"));
+  h.answerDialog("");
+  form->SaveParametersButton->click();
+  EXPECT_EQ(h.overwriteQuestions, (Lines{h.dir.file("run.v2.pmf")}));
+  EXPECT_EQ(h.dialogRequests.back().initialFileName, h.dir.file("run.v2.pmf"));
+  EXPECT_NE(h.dir.read("run.v2.pmf").find("#number_of_letters\n   5\n"), std::string::npos);
+
+  save("run.v2");  // "Yes"
+  EXPECT_EQ(h.overwriteQuestions.size(), 2u);
+  EXPECT_NE(h.dir.read("run.v2.pmf").find("#number_of_letters\n   7\n"), std::string::npos);
+  EXPECT_FALSE(h.dir.exists("run.v2"));
 }
 
 TEST_F(ParameterFileTest, CheckingTaskShowsTheCheckingPageAndLeavesTheGenerationBox) {
