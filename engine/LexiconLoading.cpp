@@ -2,37 +2,19 @@
 // positional bigram counts. A lexicon or bigram file that does not read as its format says, or
 // that goes beyond the engine's capacities, is refused with the file and the line, and the
 // engine is then not loaded; the tables of the last completed load are kept until one completes.
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <locale>
 #include <string_view>
 
+#include "engine/DataFiles.h"
 #include "engine/LexiconIndexes.h"
 #include "engine/NumberText.h"
 #include "engine/Tessavon.h"
 #include "platform/TextFile.h"
 
 namespace {
-
-struct LanguageFiles {
-  const char* name;
-  const char* lexicon;
-  const char* bigrams;
-  const char* positional;
-  const char* source;  // the database the lexicon comes from, as the progress lines name it
-};
-
-const LanguageFiles& filesOf(int language) {
-  static const std::array<LanguageFiles, 4> files = {{
-      {"Dutch", "celexDUT.txt", "bigrDUT.txt", "biposDUT.txt", "Celex"},
-      {"English", "celexENG.txt", "bigrENG.txt", "biposENG.txt", "Celex"},
-      {"French", "celexFRE.txt", "bigrFRE.txt", "biposFRE.txt", "Lexique"},
-      {"German", "celexGER.txt", "bigrGER.txt", "biposGER.txt", "Celex"},
-  }};
-  return files[static_cast<size_t>(language - 1)];
-}
 
 // White space as the C library's readers see it, whatever the locale.
 bool isSpace(char c) {
@@ -78,11 +60,11 @@ bool onlySpaceLeft(std::string_view text, size_t at) {
 
 bool Tessavon::openLexicon() {
   lexiconLoaded = false;
-  if (language < Dutch || language > German) {
+  if (!dataFiles::isLanguage(language)) {
     reportError("illegal language choice");
     return false;
   }
-  const LanguageFiles& files = filesOf(language);
+  const dataFiles::LanguageFiles& files = dataFiles::filesOf(language);
   const bool french = language == French;
   writeLine("     -Opening dictionary...");
 
@@ -94,7 +76,7 @@ bool Tessavon::openLexicon() {
     return false;
   }
   bigramPath = dataDirectory + files.bigrams;
-  const unsigned alphabetSize = french ? kFrenchLetters : kLatinLetters;
+  const unsigned alphabetSize = static_cast<unsigned>(dataFiles::alphabetSize(language));
   std::vector<std::string> names;
   std::vector<int> counts;
   const bool loaded = readBigramFile(alphabetSize, names, counts) && [&] {
@@ -218,7 +200,7 @@ bool Tessavon::readLexicon() {
   spellingLengths = std::move(newLengths);
   logFrequencies = std::move(newFrequencies);
 
-  const LanguageFiles& files = filesOf(language);
+  const dataFiles::LanguageFiles& files = dataFiles::filesOf(language);
   writeLine(std::string("          +Language selected: ") + files.name);
   writeLine(std::string("          +Number of ") + files.source +
             " lines read: " + unsignedToText5(static_cast<std::uint32_t>(entryCount)));

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <numeric>
 
+#include "engine/DataFiles.h"
 #include "engine/LexicalCodes.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextFile.h"
@@ -17,34 +18,6 @@
 namespace {
 
 const char* const kCountingText = "counting bigrams...                             ";
-
-// The French alphabet after a to z, as ISO 8859-1 bytes: ü é â à ç ê ë è ï î ô û ù.
-const char kFrenchExtraLetters[] = "\xFC\xE9\xE2\xE0\xE7\xEA\xEB\xE8\xEF\xEE\xF4\xFB\xF9";
-
-struct DataFileNames {
-  const char* bigram;
-  const char* positional;
-};
-
-DataFileNames dataFileNames(int language) {
-  switch (language) {
-    case Dutch:
-      return {"bigrDUT.txt", "biposDUT.txt"};
-    case English:
-      return {"bigrENG.txt", "biposENG.txt"};
-    case French:
-      return {"bigrFRE.txt", "biposFRE.txt"};
-    default:
-      return {"bigrGER.txt", "biposGER.txt"};
-  }
-}
-
-std::string alphabetOf(int language) {
-  std::string letters;
-  for (char c = 'a'; c <= 'z'; ++c) letters += c;
-  if (language == French) letters += kFrenchExtraLetters;
-  return letters;
-}
 
 std::string folderOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -215,7 +188,7 @@ bool PrepareCelex::convertLexicon(const std::string& inputPath, const std::strin
   this->language = language;
   clearTables();
   resetProgress();
-  if (language < Dutch || language > German) return false;
+  if (!dataFiles::isLanguage(language)) return false;
 
   std::string text;
   if (!platform::readFileBytes(inputPath, text)) return false;
@@ -224,10 +197,10 @@ bool PrepareCelex::convertLexicon(const std::string& inputPath, const std::strin
   entryCount = lineCount;
   if (!computeLogFrequencies()) return false;
 
-  const DataFileNames names = dataFileNames(language);
+  const dataFiles::LanguageFiles& names = dataFiles::filesOf(language);
   const std::string folder = folderOf(lexiconPath);
   lexiconFileName = lexiconPath;
-  bigramFileName = folder + names.bigram;
+  bigramFileName = folder + names.bigrams;
   positionalFileName = folder + names.positional;
 
   const std::string lexiconPartial = partialName(lexiconFileName);
@@ -432,7 +405,7 @@ bool PrepareCelex::countBigramsOf(const std::string& lexiconSource, const std::s
   const std::vector<std::string> lines = platform::splitLines(text);
   if (lines.size() > static_cast<size_t>(kMaxEntries)) return false;
 
-  const std::string alphabet = alphabetOf(language);
+  const std::string alphabet = dataFiles::alphabetOf(language);
   const size_t size = alphabet.size();
   int letterIndex[256];
   std::fill(std::begin(letterIndex), std::end(letterIndex), -1);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataFiles.h"
+
 // What the converter needs of its caller's window: a progress bar with the range 0 to 100, a
 // task label and the event loop. The first-use window fills the members with its own widgets;
 // a member left empty does nothing, so tests and the command-line tool may leave any of them out.
@@ -24,8 +26,8 @@ struct ProgressSeam {
 class PrepareCelex {
  public:
   // The capacities the engine shares: a table beyond them is refused, never cut short.
-  static constexpr int kMaxEntries = 250000;
-  static constexpr int kMaxSpellingLength = 49;
+  static constexpr int kMaxEntries = dataFiles::kMaxEntries;
+  static constexpr int kMaxSpellingLength = dataFiles::kMaxSpellingLength;
   static constexpr int kMaxLineLength = 1499;
   // The engine picks the bigram field of an English file by this exact size in bytes.
   static constexpr long long kEnglishAlternativeFileSize = 2144278;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/LexicalCodes.h"
+#include "engine/DataFiles.h"
 #include "installForm/PrepareCelex.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
 
   PrepareCelex converter;
-  if (!converter.convertLexicon(table, folder + "celexFRE.txt", French)) {
+  if (!converter.convertLexicon(table, folder + dataFiles::filesOf(French).lexicon, French)) {
     std::fprintf(stderr,
                  "%s: cannot convert %s into the French data files in %s (the table cannot be "
                  "read, is beyond the converter's capacity or holds a line out of its format, or "

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/DataFiles.h"
 #include "engine/LexicalCodes.h"
 #include "engine/NumberText.h"
 #include "engine/Tessavon.h"
@@ -126,10 +127,10 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int indent = 0) {
 }
 
 int languageCode(const QString& text) {
-  if (text == QLatin1String("Dutch")) return Dutch;
-  if (text == QLatin1String("English")) return English;
-  if (text == QLatin1String("French")) return French;
-  if (text == QLatin1String("German")) return German;
+  if (text == QLatin1String(dataFiles::languageName(Dutch))) return Dutch;
+  if (text == QLatin1String(dataFiles::languageName(English))) return English;
+  if (text == QLatin1String(dataFiles::languageName(French))) return French;
+  if (text == QLatin1String(dataFiles::languageName(German))) return German;
   return 0;
 }
 
@@ -320,8 +321,10 @@ void TMainForm::buildControls() {
   GroupBox1->setObjectName("GroupBox1");
   Label1 = makeLabel(GroupBox1, "Label1", "Language selection:");
   Label3 = makeLabel(GroupBox1, "Label3", "");
-  LanguageComboBox =
-      makeList(GroupBox1, "LanguageComboBox", {"Dutch", "English", "German", "French"}, 0);
+  LanguageComboBox = makeList(GroupBox1, "LanguageComboBox",
+                              {dataFiles::languageName(Dutch), dataFiles::languageName(English),
+                               dataFiles::languageName(German), dataFiles::languageName(French)},
+                              0);
   LogFileCheckBox =
       makeCheckBox(GroupBox1, "LogFileCheckBox", "Write program output to file", false);
   FileNameEdit = makeEdit(GroupBox1, "FileNameEdit", "TVN_LOG.prn");
@@ -503,7 +506,10 @@ void TMainForm::buildControls() {
   WordEdit = makeEdit(GroupBox2, "WordEdit", "");
   WNWComboBox = makeList(GroupBox2, "WNWComboBox", {"word", "non-word"}, 0);
   CrossLanguageComboBox =
-      makeList(GroupBox2, "CrossLanguageComboBox", {"Dutch", "English", "German", "French"}, 0);
+      makeList(GroupBox2, "CrossLanguageComboBox",
+               {dataFiles::languageName(Dutch), dataFiles::languageName(English),
+                dataFiles::languageName(German), dataFiles::languageName(French)},
+               0);
   Label22 = makeLabel(GroupBox2, "Label22", "");
   CrossLanguageCheckBox = makeCheckBox(GroupBox2, "CrossLanguageCheckBox",
                                        "Cross language checking with second language", false);
