@@ -1,10 +1,12 @@
 // The language data files as their writer (the data preparation) and their reader (the engine)
 // both know them: each language's name and three file names, the alphabets that number the
-// bigrams, and the capacities. Neither side spells any of these itself.
+// bigrams, the capacities and what a spelling may hold. Neither side spells any of these itself,
+// so that every file the preparation writes is one the engine loads.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/LexicalCodes.h"
 
@@ -55,6 +57,29 @@ constexpr int alphabetSize(int language) {
 }
 inline std::string alphabetOf(int language) {
   return std::string(kFrenchAlphabet, static_cast<std::size_t>(alphabetSize(language)));
+}
+
+// White space as the C library's readers see it, whatever the locale: it separates the fields of
+// a data-file line, so no field holds it.
+constexpr bool isFieldSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A lexicon spelling is 1 to kMaxSpellingLength characters without white space (a blank inside
+// an entry is written "_"). Empty when the spelling may stand on a lexicon line, otherwise what
+// keeps it off one.
+inline std::string spellingProblem(std::string_view spelling) {
+  if (spelling.empty()) return "an empty spelling";
+  if (spelling.size() > static_cast<std::size_t>(kMaxSpellingLength))
+    return "a spelling of more than " + std::to_string(kMaxSpellingLength) + " characters";
+  for (char c : spelling) {
+    if (!isFieldSpace(c)) continue;
+    static constexpr const char* kNames[] = {"a blank",        "a tab",       "a line feed",
+                                             "a vertical tab", "a form feed", "a carriage return"};
+    constexpr std::string_view kSpaces = " \t\n\v\f\r";
+    return std::string("a spelling that holds ") + kNames[kSpaces.find(c)];
+  }
+  return std::string();
 }
 
 }  // namespace dataFiles

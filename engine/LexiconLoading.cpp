@@ -16,18 +16,15 @@
 
 namespace {
 
-// White space as the C library's readers see it, whatever the locale.
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+using dataFiles::isFieldSpace;
 
 void skipSpace(std::string_view text, size_t& at) {
-  while (at < text.size() && isSpace(text[at])) ++at;
+  while (at < text.size() && isFieldSpace(text[at])) ++at;
 }
 
 std::string_view takeWord(std::string_view text, size_t& at) {
   size_t begin = at;
-  while (at < text.size() && !isSpace(text[at])) ++at;
+  while (at < text.size() && !isFieldSpace(text[at])) ++at;
   return text.substr(begin, at - begin);
 }
 
@@ -179,10 +176,8 @@ bool Tessavon::readLexicon() {
                     "not a length, a backslash, a spelling, a tab and a log frequency");
       return false;
     }
-    if (spelling.size() > static_cast<size_t>(kMaxSpellingLength)) {
-      reportBadLine(
-          lexiconPath, i + 1,
-          "a spelling of more than " + std::to_string(kMaxSpellingLength) + " characters");
+    if (const std::string problem = dataFiles::spellingProblem(spelling); !problem.empty()) {
+      reportBadLine(lexiconPath, i + 1, problem);
       return false;
     }
     if (length != static_cast<int>(spelling.size())) {

@@ -138,9 +138,7 @@ class LineCursor {
   }
 
  private:
-  static bool isWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-  }
+  static bool isWhiteSpace(char c) { return dataFiles::isFieldSpace(c); }
   static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
   const std::string& line_;
@@ -329,12 +327,12 @@ bool PrepareCelex::readFrenchLine(const std::string& line, int entry) {
 }
 
 // Spellings are stored in lower case (A to Z only), with "_" for a blank, so that every entry
-// stays one word on its lexicon line.
+// stays one word on its lexicon line; a spelling the engine could not read back is refused.
 bool PrepareCelex::storeSpelling(const std::string& field, int entry) {
-  if (field.empty() || field.size() > static_cast<size_t>(kMaxSpellingLength)) return false;
   std::string& spelling = spellings[entry];
   spelling = field;
   for (char& c : spelling) c = c == ' ' ? '_' : lowerLatin(c);
+  if (!dataFiles::spellingProblem(spelling).empty()) return false;
   spellingLengths[entry] = static_cast<int>(spelling.size());
   return true;
 }
