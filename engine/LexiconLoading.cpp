@@ -4,8 +4,8 @@
 // engine is then not loaded; the tables of the last completed load are kept until one completes.
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <locale>
+#include <sstream>
 #include <string_view>
 
 #include "engine/DataFiles.h"
@@ -202,14 +202,17 @@ bool Tessavon::readLexicon() {
   return true;
 }
 
-// The positional counts keep the old rule: a file that is missing or cannot be read to its end
-// is reported, and the counts not read stay 0; the load completes all the same.
+// A positional file that is missing or cannot be read to its end is reported, and the counts not
+// read stay 0; the load completes all the same.
 int Tessavon::readPositionalBigrams(const std::string& fileName, unsigned alphabetSize) {
   for (auto& row : firstBigramTable) row.fill(0);
   for (auto& row : lastBigramTable) row.fill(0);
-  std::ifstream in(dataDirectory + fileName);
+  // The same reader as the other data files, which refuses a folder, a device or a pipe that
+  // would block the load.
+  std::string bytes;
+  bool complete = platform::readFileBytes(dataDirectory + fileName, bytes);
+  std::istringstream in(bytes);
   in.imbue(std::locale::classic());
-  bool complete = static_cast<bool>(in);
   for (unsigned i = 0; complete && i < alphabetSize * alphabetSize; ++i) {
     std::string text;
     int count = 0;
