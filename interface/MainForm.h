@@ -2,6 +2,9 @@
 // Batch mode), the output pane on the right. It owns the two engines and the persistent
 // parameter set from its first showing until it closes, and every run starts from one of its
 // handlers.
+// Its sources, one concern each: MainForm.cpp (construction and the small handlers),
+// MainFormControls.cpp, MainFormStartUp.cpp, MainFormReading.cpp, MainFormFrequencyUnits.cpp,
+// MainFormRun.cpp, MainFormBatch.cpp and MainFormParameters.cpp.
 #pragma once
 
 #include <QWidget>
@@ -210,7 +213,6 @@ class TMainForm : public QWidget {
   // The runs need both engines and the parameter set; after a start-up that could not make
   // them, the run handlers do nothing.
   bool startedUp() const;
-  void revealRefusedBox(QWidget* box);
 
   bool shownOnce_ = false;
   std::string programFolder_;

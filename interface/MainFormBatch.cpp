@@ -1,0 +1,73 @@
+// The batch mode page: one command line at a time, or a whole batch file.
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "engine/Tessavon.h"
+#include "interface/MainForm.h"
+#include "parameters/Parameters.h"
+#include "platform/MessageBox.h"
+#include "platform/NumberFormat.h"
+#include "platform/TextFile.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/Latin1.h"
+
+void TMainForm::runRequestedTask() {
+  if (!BatchParameters->goRequested) return;
+  Engine->applyParameters(*BatchParameters);
+  Engine->run();
+  BatchParameters->goRequested = false;
+}
+
+void TMainForm::CommandComboBoxKeyPress(char& key) {
+  if (!startedUp()) return;
+  if (key != 13) return;
+  const QString typed = CommandComboBox->currentText();
+  key = 0;
+  if (!platform::qt::fitsLatin1(typed)) {
+    platform::showMessage(
+        std::string("the text in \"Command line\" holds characters that "
+                    "Tessavon cannot use (only ISO 8859-1 text is accepted)"));
+    return;
+  }
+  const std::string line = platform::qt::toLatin1(typed);
+  CommandComboBox->addToHistory(line);
+  if (BatchParameters->executeCommandLine(line))
+    runRequestedTask();
+  else
+    OutputLines.appendLine("");
+  CommandComboBox->setLatin1Text("");
+}
+
+void TMainForm::BitBtn3Click() {
+  if (!startedUp()) return;
+  if (BatchEdit->text().isEmpty()) {
+    platform::showMessage("Please provide a batch file to execute!");
+    return;
+  }
+  const std::string name = platform::qt::fileNameToBytes(BatchEdit->text());
+  std::vector<std::string> lines;
+  std::error_code ignored;
+  if (std::filesystem::is_directory(name, ignored) || !platform::loadTextLines(name, lines)) {
+    platform::showMessage("could not open " + name);
+    BatchParameters->writeLine("     -ERROR on opening batch file: " + name);
+    return;
+  }
+  BatchParameters->reset();
+  for (const std::string& line : lines) {
+    if (platform::trim(line).empty()) continue;
+    if (BatchParameters->executeCommandLine(line))
+      runRequestedTask();
+    else
+      BatchParameters->writeLine("");
+  }
+}
+
+void TMainForm::BatchButtonClick() {
+  std::string chosen;
+  if (BatchOpenDialog.execute(this, chosen)) {
+    // The dialog has made the file's folder the current directory, so that names without a
+    // folder in the batch file are taken from there.
+    BatchEdit->setText(platform::qt::fileNameFromBytes(chosen));
+  }
+}
