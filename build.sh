@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev libjpeg-dev)
+          qt6-base-dev libgl-dev libjpeg-dev
+          # the end-to-end tests: an X server, real input, screenshots, and their script
+          xvfb xdotool x11-apps python3)
 
 install_missing() {
   local missing=()
@@ -31,8 +33,9 @@ case "${1:-}" in
     cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DTESSAVON_SANITIZE=ON
     cmake --build build/debug -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
-    # Qt and the font libraries keep caches alive to the end of the process by design.
-    export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
+    # A leak fails the test that leaves it; each test names tests/lsan.supp, the only libraries
+    # whose caches may outlive the process.
+    export ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}"
     export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
     ctest --test-dir build/debug --output-on-failure -j "$jobs"
     ;;

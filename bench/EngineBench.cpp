@@ -5,16 +5,18 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/LexiconIndexes.h"
+#include "engine/PlainCounting.h"
 #include "engine/Tessavon.h"
 #include "engine/uniformRandom.h"
 #include "platform/LibraryRandom.h"
-#include "tests/support/PlainAlgorithms.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ long long statusBytes(const char* field) {
 
 std::unique_ptr<Tessavon> loadedFrenchEngine(bool plain) {
   auto engine = std::make_unique<Tessavon>(nullptr);
-  if (plain) engine->useAlgorithms(testing_support::plainCountingAlgorithms());
+  if (plain) engine->useAlgorithms(plainCountingAlgorithms());
   engine->dataDirectory = programFolder();
   engine->language = French;
   if (!engine->openLexicon()) return nullptr;
@@ -187,6 +189,11 @@ BENCHMARK(BM_LoadLexicon)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The output pane's benchmarks show a real widget.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  // As the program entry does: the C library prints numbers with a point again.
+  std::setlocale(LC_NUMERIC, "C");
   if (!frenchDataPresent(programFolder())) return 1;
   measureEngineMemory();
   benchmark::RunSpecifiedBenchmarks();

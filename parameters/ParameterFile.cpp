@@ -15,6 +15,7 @@
 #include "parameters/Parameters.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberFormat.h"
+#include "platform/ShownFileName.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -239,7 +240,7 @@ bool Parameters::writeFile(const std::string& name) const {
   if (platform::isFaithfulPath(name))
     file.open(name + kExtension, std::ios::binary | std::ios::trunc);
   if (!file.is_open()) {
-    platform::showMessage("Error on opening " + name);
+    platform::showMessage("Error on opening " + platform::shownFileName(name));
     return false;
   }
   file << out.str();
@@ -250,7 +251,7 @@ bool Parameters::writeFile(const std::string& name) const {
 bool Parameters::readFile(const std::string& name) {
   std::string bytes;
   if (!platform::readFileBytes(name + kExtension, bytes)) {
-    platform::showMessage("Error on opening " + name);
+    platform::showMessage("Error on opening " + platform::shownFileName(name));
     return false;
   }
 
