@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/CountingAlgorithms.h"
+#include "engine/DataFiles.h"
 #include "engine/NumberText.h"
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
@@ -15,8 +16,8 @@
 
 namespace search {
 
-const char kFrenchAlphabet[40] =
-    "abcdefghijklmnopqrstuvwxyz\xFC\xE9\xE2\xE0\xE7\xEA\xEB\xE8\xEF\xEE\xF4\xFB\xF9";
+// French draws its random letters from its whole alphabet, in bigram order.
+using dataFiles::kFrenchAlphabet;
 
 namespace {
 

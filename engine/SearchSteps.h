@@ -13,9 +13,6 @@ class Tessavon;
 
 namespace search {
 
-// The 39 letters of French in draw order: a to z, then the accented letters in Latin-1.
-extern const char kFrenchAlphabet[40];
-
 // A lexicon position from the uniform generator: the integer part of u * entryCount, computed in
 // double. 0 for an empty lexicon (the draw is still made).
 int drawLexiconPosition(int entryCount);

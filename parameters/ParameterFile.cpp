@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataFiles.h"
 #include "parameters/Parameters.h"
 #include "platform/FileWriter.h"
 #include "platform/MessageBox.h"
@@ -29,8 +30,10 @@ struct NamedCode {
   int code;
 };
 
-const NamedCode kLanguageNames[] = {
-    {"Dutch", Dutch}, {"English", English}, {"French", French}, {"German", German}};
+const NamedCode kLanguageNames[] = {{dataFiles::languageName(Dutch), Dutch},
+                                    {dataFiles::languageName(English), English},
+                                    {dataFiles::languageName(French), French},
+                                    {dataFiles::languageName(German), German}};
 
 const NamedCode kTaskNames[] = {{"NW_Checking", NW_Checking},
                                 {"NW_Generation", NW_Generation},
