@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/LexicalCodes.h"
+#include "platform/Characters.h"
 
 namespace dataFiles {
 
@@ -62,7 +63,7 @@ inline std::string alphabetOf(int language) {
 // White space as the C library's readers see it, whatever the locale: it separates the fields of
 // a data-file line, so no field holds it.
 constexpr bool isFieldSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  return platform::isCSpace(c);
 }
 
 // A lexicon spelling is 1 to kMaxSpellingLength characters without white space (a blank inside
