@@ -70,4 +70,14 @@ inline void typeText(QWidget* widget, const QString& text) {
   for (QChar c : text) pressKey(widget, 0, QString(c));
 }
 
+// A key pressed as a keyboard presses it: into the widget that holds the focus, from which Qt
+// hands a key the widget does not use on to its parents. False when no widget has the focus.
+inline bool pressKeyInFocus(int key, const QString& text = QString(),
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr) return false;
+  pressKey(focus, key, text, modifiers);
+  return true;
+}
+
 }  // namespace testing_support
