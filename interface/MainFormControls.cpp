@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "interface/MainForm.h"
 #include "interface/MainFormSupport.h"
@@ -389,6 +390,32 @@ void TMainForm::buildControls() {
   main->addWidget(PageControl, 0);
   main->addLayout(right, 1);
   Output->setMinimumWidth(220);
+
+  // The keyboard reads the window as a person does: the tabs, the shown page's controls top to
+  // bottom and left to right, the pane, then the buttons under it.
+  const std::vector<std::vector<QWidget*>> keyboardOrder = {
+      {PageControl},
+      {LanguageComboBox, LogFileCheckBox, FileNameEdit, LogButton, DetailedOutputCheckBox,
+       SearchTypeComboBox, TimeCheckBox, TimeEdit, BreakComboBox, FormatOutputButton},
+      {GenerateWNWComboBox,  NbLettersEdit,        NeighbourCheckBox,
+       MinNbNeighboursEdit,  MaxNbNeighboursEdit,  CelexCheckBox,
+       MinCelexEdit,         MaxCelexEdit,         LogRawFrequencyComboBox,
+       BigramCheckBox,       MinBigramEdit,        MaxBigramEdit,
+       LegalBigramCheckBox,  LegalBigramEdit,      bigramFirstLastCheckBox,
+       bigramFirstLastEdit,  HeuristicCheckBox,    WildCardCheckBox,
+       WildCardEdit,         ForbiddenCheckBox,    ForbiddenEdit,
+       LoadParametersButton, SaveParametersButton, GenerateButton},
+      {NbWordsInListEdit, ListFileEdit, ListFileButton, ListDetailsCheckBox, GenerateListButton},
+      {WordEdit, WNWComboBox, CrossLanguageCheckBox, CrossLanguageComboBox, CheckButton},
+      {CommandComboBox, BatchEdit, BatchButton, BitBtn3},
+      {Output, ClearButton, AboutButton, BitBtn2, BitBtn1}};
+  QWidget* previous = nullptr;
+  for (const std::vector<QWidget*>& group : keyboardOrder) {
+    for (QWidget* control : group) {
+      if (previous != nullptr) setTabOrder(previous, control);
+      previous = control;
+    }
+  }
 
   main->activate();
   setMinimumSize(minimumSizeHint().expandedTo(QSize(782, 582)));
