@@ -48,6 +48,8 @@ class Tessavon {
 
   // Tasks.
   bool run();
+  // Takes the task of a parameter record. Defined with the parameters library
+  // (parameters/ApplyParameters.cpp), which links the engine; the engine never includes it.
   bool applyParameters(const Parameters& parameters);
 
   // Counting and checking.

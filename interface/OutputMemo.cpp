@@ -21,6 +21,9 @@ OutputMemo::OutputMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The pane takes no tabs: Tab and Shift+Tab move the focus on and back, as in the other
+  // controls, instead of writing a tab into the lines shown.
+  setTabChangesFocus(true);
 }
 
 OutputMemo::~OutputMemo() {

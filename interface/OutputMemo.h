@@ -1,6 +1,7 @@
 // The output pane on the screen: a text view that mirrors a platform::OutputPane line model.
 // It follows the model change by change (a new line is appended, a growing last line is
 // rewritten, a reset rebuilds the view), so a long run never redraws the whole pane per line.
+// Like the other controls it takes no tabs: Tab and Shift+Tab move the focus.
 #pragma once
 
 #include <QElapsedTimer>

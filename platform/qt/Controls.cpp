@@ -1,11 +1,13 @@
 #include "platform/qt/Controls.h"
 
 #include <QEnterEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "platform/NumberFormat.h"
 #include "platform/qt/Latin1.h"
@@ -61,7 +63,9 @@ CommandComboBox::CommandComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setDuplicatesEnabled(false);
-  lineEdit()->installEventFilter(this);
+  // A line edit keeps 32,767 characters by default and drops the rest without a word; a command
+  // line may be longer, and is taken whole.
+  lineEdit()->setMaxLength(std::numeric_limits<int>::max());
 }
 
 std::string CommandComboBox::latin1Text() const {
@@ -98,22 +102,49 @@ std::vector<std::string> CommandComboBox::history() const {
   return lines;
 }
 
-bool CommandComboBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != lineEdit() || event->type() != QEvent::KeyPress)
-    return QComboBox::eventFilter(watched, event);
-  auto* keyEvent = static_cast<QKeyEvent*>(event);
+// The box, not its line edit, holds the focus (the line edit hands it on to the box), so the
+// keyboard's keys arrive here before the box passes them to the line edit.
+void CommandComboBox::keyPressEvent(QKeyEvent* event) {
   char key = 0;
-  if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     key = 13;
   } else {
-    const QString text = keyEvent->text();
-    if (text.size() != 1 || text[0].unicode() > 0xFF || text[0].unicode() == 0)
-      return QComboBox::eventFilter(watched, event);
-    key = static_cast<char>(text[0].unicode());
+    const QString text = event->text();
+    if (text.size() == 1 && text[0].unicode() != 0 && text[0].unicode() <= 0xFF)
+      key = static_cast<char>(text[0].unicode());
   }
-  emit keyPress(&key);
-  if (key == 0) return true;
-  return QComboBox::eventFilter(watched, event);
+  if (key != 0) {
+    emit keyPress(&key);
+    if (key == 0) {
+      event->accept();
+      return;
+    }
+  }
+  QComboBox::keyPressEvent(event);
+}
+
+// Characters composed by an input method come as committed text rather than as key presses;
+// each goes to the handler as a typed character would, and only those it keeps are inserted.
+void CommandComboBox::inputMethodEvent(QInputMethodEvent* event) {
+  const QString committed = event->commitString();
+  QString kept;
+  for (QChar c : committed) {
+    if (c.unicode() == 0 || c.unicode() > 0xFF) {
+      kept += c;
+      continue;
+    }
+    char key = static_cast<char>(c.unicode());
+    emit keyPress(&key);
+    if (key != 0) kept += c;
+  }
+  if (kept == committed) {
+    QComboBox::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent remaining(event->preeditString(), event->attributes());
+  remaining.setCommitString(kept, event->replacementStart(), event->replacementLength());
+  QComboBox::inputMethodEvent(&remaining);
+  event->accept();
 }
 
 // The tab bar counts the input events it handles, so that the page control can tell the user's

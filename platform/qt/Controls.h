@@ -72,7 +72,10 @@ class ComboBox : public QComboBox {
 };
 
 // An editable combo box whose list is a sorted history of lines. Lookups ignore letter case. The
-// typed text is taken as typed: there is no completion that could change it behind the user.
+// typed text is taken as typed, however long: there is no completion that could change it behind
+// the user, and no length beyond which it is cut. Every character typed while the box holds the
+// focus, Enter included (either key) and text an input method commits, goes to `keyPress` before
+// the box acts on it.
 class CommandComboBox : public QComboBox {
   Q_OBJECT
  public:
@@ -93,7 +96,8 @@ class CommandComboBox : public QComboBox {
   void keyPress(char* key);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
 // A page control. The user's change of page (a click on a tab, the keyboard, the wheel) first

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QToolButton>
@@ -231,22 +232,39 @@ TEST_F(ControlsTest, CommandBoxKeepsASortedHistoryWithoutRegardToCase) {
   EXPECT_EQ(box.findIgnoringCase("go"), -1);
 }
 
-TEST_F(ControlsTest, CommandBoxHandsEnterToItsHandlerWhichMayConsumeIt) {
-  CommandComboBox box;
+TEST_F(ControlsTest, CommandBoxHandsTheKeysTypedIntoItToItsHandlerWhichMayConsumeThem) {
+  // The keys go to the widget that holds the focus, as a keyboard sends them: Return, the
+  // keypad's Enter, and characters.
+  QWidget window;
+  auto* box = new CommandComboBox(&window);
+  auto* other = new Edit(&window);
+  window.resize(300, 80);
+  box->setGeometry(0, 0, 300, 30);
+  other->setGeometry(0, 40, 300, 30);
+  testing_support::giveFocus(box);
   std::vector<int> keys;
-  QObject::connect(&box, &CommandComboBox::keyPress, [&](char* key) {
+  QObject::connect(box, &CommandComboBox::keyPress, [&](char* key) {
     keys.push_back(static_cast<unsigned char>(*key));
     if (*key == 13) {
-      box.setLatin1Text("");
+      box->setLatin1Text("");
       *key = 0;
     }
+    if (*key == '#') *key = 0;
   });
-  typeText(box.lineEdit(), "go!");
-  EXPECT_EQ(box.latin1Text(), "go!");
-  pressKey(box.lineEdit(), Qt::Key_Return, "\r");
-  EXPECT_EQ(keys, (std::vector<int>{'g', 'o', '!', 13}));
-  EXPECT_EQ(box.latin1Text(), "");
-  EXPECT_EQ(box.count(), 0);  // the box adds nothing by itself
+  testing_support::typeIntoFocus("go#!");
+  EXPECT_EQ(box->latin1Text(), "go!");
+  testing_support::pressFocusedKey(Qt::Key_Return, "\r");
+  EXPECT_EQ(box->latin1Text(), "");
+  // Text an input method composes arrives committed, not as key presses.
+  QInputMethodEvent composed;
+  composed.setCommitString(QString::fromLatin1("#\xe9"));
+  QApplication::sendEvent(QApplication::focusWidget(), &composed);
+  EXPECT_EQ(box->latin1Text(), "\xe9");
+  testing_support::pressFocusedKey(Qt::Key_Enter, "\r", Qt::KeypadModifier);
+  EXPECT_EQ(keys, (std::vector<int>{'g', 'o', '#', '!', 13, '#', 0xe9, 13}));
+  EXPECT_EQ(box->latin1Text(), "");
+  EXPECT_EQ(box->count(), 0);  // the box adds nothing by itself
+  EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
 TEST_F(ControlsTest, LinkLabelChangesColourUnderTheMouseAndReportsClicks) {

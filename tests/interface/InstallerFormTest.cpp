@@ -13,7 +13,7 @@
 #include "tests/support/Fakes.h"
 #include "tests/support/QtApp.h"
 
-using testing_support::pressKeyInFocus;
+using testing_support::pressFocusedKey;
 using testing_support::readFileBytes;
 using testing_support::TempDir;
 
@@ -203,8 +203,7 @@ TEST_F(InstallerFormTest, TabGoesFromGoToTheFolderAndItsButtonAndBack) {
       {Qt::Key_Backtab, form.FolderEdit}, {Qt::Key_Backtab, form.GoButton},
   };
   for (const auto& [key, expected] : presses) {
-    ASSERT_TRUE(pressKeyInFocus(key, QString(),
-                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier));
+    pressFocusedKey(key, QString(), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     EXPECT_EQ(QApplication::focusWidget(), expected) << expected->metaObject()->className();
   }
 }

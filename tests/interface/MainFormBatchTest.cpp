@@ -2,6 +2,7 @@
 // and loaded back into it.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QTabBar>
 #include <algorithm>
@@ -37,10 +38,15 @@ class BatchPageTest : public ::testing::Test {
   }
   void TearDown() override { platform::setMessageHandler(nullptr); }
 
-  // Types a line into the command box and presses Enter.
+  // Types a line into the command box, as the keyboard does, and presses Enter.
   void enter(const std::string& line) {
-    form->CommandComboBox->setLatin1Text(line);
-    testing_support::pressKey(form->CommandComboBox->lineEdit(), Qt::Key_Return, "\r");
+    focusCommandBox();
+    testing_support::typeIntoFocus(QString::fromLatin1(line.data(), qsizetype(line.size())));
+    testing_support::pressFocusedKey(Qt::Key_Return, "\r");
+  }
+  void focusCommandBox() {
+    form->PageControl->setActivePage(form->TabSheet4);
+    testing_support::giveFocus(form->CommandComboBox);
   }
   void runBatch(const std::string& bytes) {
     h.dir.write("run.mfi", bytes);
@@ -116,6 +122,42 @@ TEST_F(BatchPageTest, CommandBoxRunsGoAndEmptiesItself) {
   EXPECT_TRUE(form->CommandComboBox->currentText().isEmpty());
 }
 
+TEST_F(BatchPageTest, EitherEnterKeyRunsTheTypedLineAndTheBoxKeepsTheFocus) {
+  const struct {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+              {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.what);
+    focusCommandBox();
+    testing_support::typeIntoFocus("-show");
+    h.mark();
+    testing_support::pressFocusedKey(key.key, "\r", key.modifiers);
+    ASSERT_FALSE(h.newLines().empty());
+    EXPECT_EQ(h.newLines().front(), "     -active parameters:");
+    EXPECT_TRUE(form->CommandComboBox->currentText().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), form->CommandComboBox);
+  }
+  EXPECT_EQ(form->CommandComboBox->history(), (Lines{"-show"}));
+}
+
+TEST_F(BatchPageTest, ALongPastedCommandLineIsTakenWhole) {
+  // Far beyond the 32,767 characters an edit box keeps by default.
+  std::string line;
+  while (line.size() < 40000) line += "-n 6 ";
+  line += "go!";
+  focusCommandBox();
+  QApplication::clipboard()->setText(QString::fromLatin1(line.data(), qsizetype(line.size())));
+  testing_support::pressFocusedKey(Qt::Key_V, "\x16", Qt::ControlModifier);
+  EXPECT_EQ(form->CommandComboBox->latin1Text().size(), line.size());
+  h.mark();
+  testing_support::pressFocusedKey(Qt::Key_Return, "\r");
+  EXPECT_EQ(runLetters, (std::vector<int>{6}));
+  for (const std::string& shown : h.newLines()) EXPECT_NE(shown.rfind("BATCH ERROR", 0), 0u);
+}
+
 TEST_F(BatchPageTest, EmptyCommandLineIsAnErrorFollowedByAnEmptyLine) {
   h.mark();
   enter("");
@@ -140,9 +182,10 @@ TEST_F(BatchPageTest, HistoryHoldsEachLineOnceWhateverItsCaseInSortedOrder) {
 }
 
 TEST_F(BatchPageTest, ACommandLineBeyondIso8859IsRefusedAndKeptInTheBox) {
-  form->CommandComboBox->setEditText(QString::fromUtf8("-wildcard \u0434\u043e\u043c"));
+  focusCommandBox();
+  testing_support::typeIntoFocus(QString::fromUtf8("-wildcard \u0434\u043e\u043c"));
   h.mark();
-  testing_support::pressKey(form->CommandComboBox->lineEdit(), Qt::Key_Return, "\r");
+  testing_support::pressFocusedKey(Qt::Key_Return, "\r");
   EXPECT_EQ(otherMessages, (Lines{"the text in \"Command line\" holds characters that Tessavon "
                                   "cannot use (only ISO 8859-1 text is accepted)"}));
   EXPECT_TRUE(h.newLines().empty());

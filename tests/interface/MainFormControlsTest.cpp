@@ -13,7 +13,7 @@
 namespace {
 
 using testing_support::MainFormHarness;
-using testing_support::pressKeyInFocus;
+using testing_support::pressFocusedKey;
 using testing_support::smallDutchLexicon;
 
 std::string nameOf(const QWidget* widget) {
@@ -76,7 +76,7 @@ std::vector<std::string> names(const std::vector<QWidget*>& widgets) {
 std::vector<QWidget*> focusWalk(int presses, bool forward) {
   std::vector<QWidget*> visited;
   for (int i = 0; i < presses; ++i) {
-    pressKeyInFocus(forward ? Qt::Key_Tab : Qt::Key_Backtab, QString(),
+    pressFocusedKey(forward ? Qt::Key_Tab : Qt::Key_Backtab, QString(),
                     forward ? Qt::NoModifier : Qt::ShiftModifier);
     visited.push_back(QApplication::focusWidget());
   }
@@ -124,9 +124,9 @@ TEST_F(MainFormControlsTest, CtrlTabAndCtrlShiftTabChangePagesFromEveryControlOf
         control->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), control);
         if (forward)
-          pressKeyInFocus(Qt::Key_Tab, "\t", Qt::ControlModifier);
+          pressFocusedKey(Qt::Key_Tab, "\t", Qt::ControlModifier);
         else
-          pressKeyInFocus(Qt::Key_Backtab, "\t", Qt::ControlModifier | Qt::ShiftModifier);
+          pressFocusedKey(Qt::Key_Backtab, "\t", Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(form.PageControl->activePage(), (page + (forward ? 1 : pages - 1)) % pages);
       }
     }

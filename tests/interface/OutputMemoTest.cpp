@@ -1,6 +1,10 @@
 // The output pane view follows its line model: appended lines, a growing last line, resets and
-// the trimming of the writers.
+// the trimming of the writers; Tab in it moves the focus.
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "interface/OutputMemo.h"
 #include "tests/support/QtApp.h"
@@ -61,6 +65,30 @@ TEST_F(OutputMemoTest, ShowsLatin1TextAndWhatTheModelHeldBeforeAttaching) {
   model.appendLine("ignored once detached");
   EXPECT_EQ(memo->shownLines(), (Lines{"caf\xe9"}));
   memo->attach(nullptr);  // before the model it shows goes
+}
+
+TEST_F(OutputMemoTest, TabMovesTheFocusOnAndBackWithoutTouchingTheLines) {
+  QWidget window;
+  auto* before = new QLineEdit(&window);
+  auto* pane = new OutputMemo(&window);
+  auto* after = new QPushButton("Clear output", &window);
+  auto* layout = new QVBoxLayout(&window);
+  for (QWidget* widget :
+       {static_cast<QWidget*>(before), static_cast<QWidget*>(pane), static_cast<QWidget*>(after)})
+    layout->addWidget(widget);
+  after->setFocusPolicy(Qt::StrongFocus);
+  platform::OutputPane lines;
+  pane->attach(&lines);
+  lines.appendLine("     -active parameters:");
+  testing_support::giveFocus(pane);
+  ASSERT_EQ(QApplication::focusWidget(), pane);
+  testing_support::pressFocusedKey(Qt::Key_Tab, "\t");
+  EXPECT_EQ(QApplication::focusWidget(), after);
+  testing_support::giveFocus(pane);
+  testing_support::pressFocusedKey(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), before);
+  EXPECT_EQ(pane->shownLines(), (Lines{"     -active parameters:"}));
+  pane->attach(nullptr);
 }
 
 TEST_F(OutputMemoTest, DetachesFromItsModelWhenDestroyed) {

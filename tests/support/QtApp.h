@@ -1,7 +1,9 @@
 // Qt in tests: one QApplication for the whole test program on the offscreen platform (call
 // qtApplication() in a fixture's SetUp or SetUpTestSuite before making a widget), modal dialogs
-// answered by the test, and synthetic mouse clicks and key presses. Header only, so that only the
-// test programs that use Qt need it.
+// answered by the test, and synthetic mouse clicks and key presses. Keys that stand for a
+// person's typing go where a keyboard sends them: to the widget that holds the focus
+// (giveFocus, then pressFocusedKey / typeIntoFocus). Header only, so that only the test programs
+// that use Qt need it.
 #pragma once
 
 #include <QApplication>
@@ -70,14 +72,26 @@ inline void typeText(QWidget* widget, const QString& text) {
   for (QChar c : text) pressKey(widget, 0, QString(c));
 }
 
-// A key pressed as a keyboard presses it: into the widget that holds the focus, from which Qt
-// hands a key the widget does not use on to its parents. False when no widget has the focus.
-inline bool pressKeyInFocus(int key, const QString& text = QString(),
+// Makes the widget's window the active one and puts the focus on the widget, as a click into it
+// would; the focus may then rest on whatever the widget hands it to (its focus proxy).
+inline void giveFocus(QWidget* widget) {
+  QWidget* window = widget->window();
+  if (!window->isVisible()) window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  widget->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+}
+
+// A key, or text typed, delivered to the widget that holds the focus, as a keyboard does.
+inline void pressFocusedKey(int key, const QString& text = QString(),
                             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr) return false;
-  pressKey(focus, key, text, modifiers);
-  return true;
+  QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr) pressKey(focused, key, text, modifiers);
+}
+
+inline void typeIntoFocus(const QString& text) {
+  for (QChar c : text) pressFocusedKey(0, QString(c));
 }
 
 }  // namespace testing_support

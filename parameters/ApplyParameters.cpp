@@ -1,7 +1,8 @@
 // Copies a task description into the engine before a run from a command line or a batch file.
 // The engine's task comes from the record's word, generation and list switches; the item to
 // check, detailed output, the search type, Break / Continue and the log stay as the window set
-// them.
+// them. The member is declared on Tessavon but built here, so that the engine needs nothing of
+// the parameters library.
 #include <climits>
 #include <cstdint>
 
