@@ -2,12 +2,17 @@
 // keys that change pages, and the room the pages and the pane get.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QFrame>
+#include <QImage>
 #include <QTabBar>
+#include <QTextBlock>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "interface/OutputMemo.h"
+#include "platform/qt/DesignScale.h"
 #include "tests/interface/MainFormHarness.h"
 
 namespace {
@@ -88,24 +93,18 @@ TEST_F(MainFormControlsTest, TabFollowsTheReadingOrderOfEachPageThenThePaneAndIt
   // Every control that can be enabled takes part.
   form.LogFileCheckBox->setChecked(true);
   form.CrossLanguageCheckBox->setChecked(true);
-  const std::vector<QWidget*> underThePane = {form.ClearButton, form.AboutButton, form.BitBtn2,
-                                              form.BitBtn1};
   for (int wordsOrNonWords : {0, 1}) {
     form.GenerateWNWComboBox->setItemIndex(wordsOrNonWords);
     form.GenerateWNWComboBoxChange();
     for (int page = 0; page < form.PageControl->count(); ++page) {
       SCOPED_TRACE("page " + std::to_string(page) + (wordsOrNonWords == 0 ? ", words" : ""));
-      std::vector<QWidget*> expected = inReadingOrder(reachable(form, page), &form);
-      expected.push_back(form.Output);
+      std::vector<QWidget*> round = inReadingOrder(reachable(form, page), &form);
+      round.insert(round.end(), {form.Output, form.ClearButton, form.AboutButton, form.BitBtn2,
+                                 form.BitBtn1, form.PageControl->tabBar()});
       form.PageControl->tabBar()->setFocus();
-      EXPECT_EQ(names(focusWalk(static_cast<int>(expected.size()), true)), names(expected));
-
-      // From the first button under the pane round to the tab bar, and back.
-      form.ClearButton->setFocus();
-      std::vector<QWidget*> round(underThePane.begin() + 1, underThePane.end());
-      round.push_back(form.PageControl->tabBar());
       EXPECT_EQ(names(focusWalk(static_cast<int>(round.size()), true)), names(round));
-      std::vector<QWidget*> back(underThePane.rbegin(), underThePane.rend());
+      std::vector<QWidget*> back(round.rbegin() + 1, round.rend());
+      back.push_back(form.PageControl->tabBar());
       EXPECT_EQ(names(focusWalk(static_cast<int>(back.size()), false)), names(back));
     }
   }
@@ -132,6 +131,66 @@ TEST_F(MainFormControlsTest, CtrlTabAndCtrlShiftTabChangePagesFromEveryControlOf
     }
   }
   EXPECT_TRUE(h.messages.messages().empty());
+}
+
+// How many lines of the pane each of its text lines takes.
+std::vector<int> shownLineHeights(OutputMemo* pane) {
+  std::vector<int> heights;
+  QTextDocument* document = pane->document();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    document->documentLayout()->blockBoundingRect(block);  // lays the line out
+    heights.push_back(block.lineCount());
+  }
+  return heights;
+}
+
+TEST_F(MainFormControlsTest, AtTheMinimumSizeThePagesAndThePaneShareTheWidthAndReportLinesFit) {
+  TMainForm& form = start();
+  const platform::qt::DesignScale scale = platform::qt::designScale(form.font());
+  EXPECT_GE(form.minimumWidth(), scale.width(782));
+  EXPECT_GE(form.minimumHeight(), scale.height(582));
+  form.resize(form.minimumSize());
+  QApplication::processEvents();
+  // The pages get 379 and the pane 378 of the window's 782.
+  EXPECT_NEAR(form.PageControl->width(), form.width() * 379.0 / 782.0, 4.0);
+  EXPECT_NEAR(form.Output->width(), form.width() * 378.0 / 782.0, 4.0);
+
+  // The report of a check and of a search of five letters, each line on one line of the pane.
+  form.WordEdit->setLatin1Text("vaues");
+  form.WNWComboBox->setItemIndex(1);
+  h.mark();
+  form.CheckButtonClick();
+  const std::vector<std::string> checked = h.newLines();
+  ASSERT_GE(checked.size(), 4u);
+  form.ClearButtonClick();
+  form.OutputLines.appendLine("          +Found nonword which meets specified criteria: vaues");
+  form.OutputLines.appendLine("          +Number of neighbors in the CELEX 12");
+  form.OutputLines.appendLine("          +Summated type bigram frequency (va-au-ue-es): 123456");
+  for (const std::string& line : checked) form.OutputLines.appendLine(line);
+  QApplication::processEvents();
+  const std::vector<int> heights = shownLineHeights(form.Output);
+  EXPECT_EQ(heights, std::vector<int>(heights.size(), 1));
+}
+
+TEST_F(MainFormControlsTest, LoweredPanelsDrawTheirFrameOnAllFourSides) {
+  TMainForm& form = start();
+  for (QFrame* panel : {form.Panel1, form.Panel2}) {
+    SCOPED_TRACE(nameOf(panel));
+    form.PageControl->setActivePage(form.PageControl->indexOf(panel->parentWidget()));
+    QApplication::processEvents();
+    const QImage image = panel->grab().toImage();
+    const int w = image.width(), h = image.height();
+    // The outermost pixel of each side against the panel's face a few pixels within.
+    const std::vector<std::pair<QPoint, QPoint>> sides = {{{w / 2, 0}, {w / 2, 5}},
+                                                          {{w / 2, h - 1}, {w / 2, h - 6}},
+                                                          {{0, h / 2}, {5, h / 2}},
+                                                          {{w - 1, h / 2}, {w - 6, h / 2}}};
+    for (const auto& [edge, face] : sides) {
+      const int contrast =
+          std::abs(image.pixelColor(edge).lightness() - image.pixelColor(face).lightness());
+      EXPECT_GE(contrast, 24) << edge.x() << "," << edge.y();
+    }
+  }
 }
 
 }  // namespace
