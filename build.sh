@@ -31,8 +31,9 @@ case "${1:-}" in
     cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DTESSAVON_SANITIZE=ON
     cmake --build build/debug -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
-    # Qt and the font libraries keep caches alive to the end of the process by design.
-    export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
+    # A leak fails the test that leaves it; each test names tests/lsan.supp, the only libraries
+    # whose caches may outlive the process.
+    export ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}"
     export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
     ctest --test-dir build/debug --output-on-failure -j "$jobs"
     ;;

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "engine/LexiconIndexes.h"
+#include "engine/PlainCounting.h"
 #include "engine/Tessavon.h"
 #include "engine/uniformRandom.h"
 #include "platform/LibraryRandom.h"
-#include "tests/support/PlainAlgorithms.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ long long statusBytes(const char* field) {
 
 std::unique_ptr<Tessavon> loadedFrenchEngine(bool plain) {
   auto engine = std::make_unique<Tessavon>(nullptr);
-  if (plain) engine->useAlgorithms(testing_support::plainCountingAlgorithms());
+  if (plain) engine->useAlgorithms(plainCountingAlgorithms());
   engine->dataDirectory = programFolder();
   engine->language = French;
   if (!engine->openLexicon()) return nullptr;

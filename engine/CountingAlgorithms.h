@@ -1,7 +1,8 @@
 // The seam between the engine and the ways it counts: every operation that would otherwise pass
 // over the whole lexicon or over the bigram name tables goes through one of these pointers. The
-// engine runs the fast set, built on the indexes of its last load; the tests put the plain
-// passes in its place and compare the two result for result.
+// engine runs the fast set, built on the indexes of its last load. The plain set
+// (engine/PlainCounting.h) is the definition of the counts; the differential test and the
+// benchmark put it in the fast set's place and compare the two result for result.
 #pragma once
 
 #include <string>

@@ -13,18 +13,15 @@
 
 namespace {
 
-char at(const std::string& text, int position) {
-  return position >= 0 && position < static_cast<int>(text.size())
-             ? text[static_cast<size_t>(position)]
-             : '\0';
-}
+using search::bigramAt;
+using search::charAt;
 
 // The letters of an entry that equal the item's at the same place, as the pass counts them: it
 // gives up after the second letter when the first two both differ.
 int matchingLettersOf(const std::string& entry, const std::string& item, int length) {
   int matching = 0;
   for (int p = 0; p < length; ++p) {
-    if (at(entry, p) == at(item, p)) ++matching;
+    if (charAt(entry, p) == charAt(item, p)) ++matching;
     if (p == 1 && matching == 0) break;
   }
   return matching;
@@ -151,7 +148,7 @@ int fastSumBigramFrequencies(Tessavon& engine, int bigramCount, const std::strin
   engine.candidateBigrams.assign(count, std::string());
   engine.candidateBigramFrequencies.assign(count, 0);
   for (size_t r = 0; r < count; ++r)
-    engine.candidateBigrams[r] = {at(item, static_cast<int>(r)), at(item, static_cast<int>(r) + 1)};
+    engine.candidateBigrams[r] = bigramAt(item, static_cast<int>(r));
 
   const int language = engine.language;
   if (language != French && language != Dutch && language != English && language != German)

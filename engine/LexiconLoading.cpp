@@ -12,6 +12,7 @@
 #include "engine/LexiconIndexes.h"
 #include "engine/NumberText.h"
 #include "engine/Tessavon.h"
+#include "platform/ShownFileName.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -90,7 +91,7 @@ bool Tessavon::openLexicon() {
   bigramPath.clear();
   lexiconPath = dataDirectory + files.lexicon;
   if (!platform::loadTextLines(lexiconPath, lexiconLines)) {
-    reportError("Error on opening " + lexiconPath);
+    reportError("Error on opening " + platform::shownFileName(lexiconPath));
     return false;
   }
   bigramPath = dataDirectory + files.bigrams;
@@ -132,7 +133,8 @@ bool Tessavon::openLexicon() {
 }
 
 void Tessavon::reportBadLine(const std::string& path, int lineNumber, const std::string& problem) {
-  reportError("Error on reading " + path + ", line " + std::to_string(lineNumber) + ": " + problem);
+  reportError("Error on reading " + platform::shownFileName(path) + ", line " +
+              std::to_string(lineNumber) + ": " + problem);
 }
 
 // Reads the bigram names and counts of one alphabet, in file order: the line's position, not
@@ -141,7 +143,7 @@ bool Tessavon::readBigramFile(unsigned alphabetSize, std::vector<std::string>& n
                               std::vector<int>& counts) {
   std::vector<std::string> lines;
   if (!platform::loadTextLines(bigramPath, lines)) {
-    reportError("Error on opening " + bigramPath);
+    reportError("Error on opening " + platform::shownFileName(bigramPath));
     return false;
   }
   const size_t expected = static_cast<size_t>(alphabetSize) * alphabetSize;
@@ -242,7 +244,7 @@ int Tessavon::readPositionalBigrams(const std::string& fileName, unsigned alphab
     complete = static_cast<bool>(in >> count);
     if (complete) lastBigramTable[i / alphabetSize][i % alphabetSize] = count;
   }
-  if (!complete) reportError("error on reading " + fileName);
+  if (!complete) reportError("error on reading " + platform::shownFileName(fileName));
   writeLine("");
   return 1;
 }

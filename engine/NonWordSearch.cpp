@@ -147,13 +147,8 @@ void writeCandidateBigrams(Tessavon& engine) {
   const int count = engine.bigramCount > 0 ? engine.bigramCount : 0;
   engine.candidateBigrams.assign(static_cast<size_t>(count), std::string());
   const std::string& candidate = engine.nonWordBuffer;
-  for (int k = 0; k < count; ++k) {
-    std::string& bigram = engine.candidateBigrams[static_cast<size_t>(k)];
-    bigram.push_back(k < static_cast<int>(candidate.size()) ? candidate[static_cast<size_t>(k)]
-                                                            : '\0');
-    bigram.push_back(
-        k + 1 < static_cast<int>(candidate.size()) ? candidate[static_cast<size_t>(k + 1)] : '\0');
-  }
+  for (int k = 0; k < count; ++k)
+    engine.candidateBigrams[static_cast<size_t>(k)] = bigramAt(candidate, k);
 }
 
 // Both tests look the candidate's bigrams up in the language's name table; a bigram the table
@@ -169,15 +164,8 @@ bool passesPositionalBigramTest(Tessavon& engine) {
 bool passesCountTests(Tessavon& engine) {
   engine.candidateNeighbours = engine.countNeighbours(engine.itemLength, engine.nonWordBuffer);
   engine.candidateBigramSum = engine.sumBigramFrequencies(engine.bigramCount, engine.nonWordBuffer);
-  if (engine.neighbourConstraintOn != 0 && (engine.candidateNeighbours < engine.minNeighbours ||
-                                            engine.candidateNeighbours > engine.maxNeighbours))
-    return false;
   // Below 0: the candidate is a lexicon entry.
-  if (engine.candidateNeighbours < 0) return false;
-  if (engine.bigramConstraintOn != 0 && (engine.candidateBigramSum < engine.minBigramFrequency ||
-                                         engine.candidateBigramSum > engine.maxBigramFrequency))
-    return false;
-  return true;
+  return neighboursInRange(engine) && engine.candidateNeighbours >= 0 && bigramSumInRange(engine);
 }
 
 bool passesNonWordTests(Tessavon& engine) {

@@ -77,4 +77,24 @@ enum class SearchEnd { Found, TimeLimit, CandidateLimit };
 // marks its progress.
 SearchEnd runNonWordSearch(Tessavon& engine, bool singleSearch);
 
+// ---- Shared by the searches and the counts ----
+
+// A character of a text, or '\0' at and beyond its end, where a spelling ends: an entry and an
+// item of different lengths differ there, and a bigram that runs past the end holds it.
+inline char charAt(const std::string& text, int position) {
+  return position >= 0 && position < static_cast<int>(text.size())
+             ? text[static_cast<size_t>(position)]
+             : '\0';
+}
+
+// The bigram that starts at a position: two characters, either of them '\0' past the end.
+inline std::string bigramAt(const std::string& text, int position) {
+  return {charAt(text, position), charAt(text, position + 1)};
+}
+
+// The ranges of the counts just made (candidateNeighbours, candidateBigramSum), each passed when
+// its constraint is off. A word and a non-word are held to them alike.
+bool neighboursInRange(const Tessavon& engine);
+bool bigramSumInRange(const Tessavon& engine);
+
 }  // namespace search

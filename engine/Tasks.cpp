@@ -9,6 +9,7 @@
 
 #include "engine/Tessavon.h"
 #include "platform/NumberFormat.h"
+#include "platform/ShownFileName.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -96,7 +97,7 @@ void runList(Tessavon& engine, const ListTexts& texts, ItemSearch searchForItem)
     file.open(engine.listFileName, std::ios::out | std::ios::binary | std::ios::trunc);
   if (!file.is_open()) {
     // Running on without a file would report the list as done while nothing was kept.
-    engine.reportError("Error on opening " + engine.listFileName);
+    engine.reportError("Error on opening " + platform::shownFileName(engine.listFileName));
     return;
   }
   for (std::uint32_t k = 0; k < engine.listLength; ++k) {
@@ -116,14 +117,14 @@ void runList(Tessavon& engine, const ListTexts& texts, ItemSearch searchForItem)
     }
     file.flush();
     if (!file) {
-      engine.reportError("Error on writing " + engine.listFileName);
+      engine.reportError("Error on writing " + platform::shownFileName(engine.listFileName));
       return;
     }
     if (stop) break;
   }
   file.close();
   if (!file) {
-    engine.reportError("Error on writing " + engine.listFileName);
+    engine.reportError("Error on writing " + platform::shownFileName(engine.listFileName));
     return;
   }
   engine.writeLine(texts.lastLine);

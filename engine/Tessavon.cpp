@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/LibraryRandom.h"
 #include "platform/MessageBox.h"
+#include "platform/ShownFileName.h"
 #include "platform/TextFile.h"
 
 Tessavon::Tessavon(platform::OutputPane* outputMemo)
@@ -108,7 +109,7 @@ void Tessavon::writeLine(const std::string& line) {
     // Report once and stop, rather than dropping every later line without a word.
     loggingOn = false;
     logStream.reset();
-    reportError("error on writing logfile " + logFileName);
+    reportError("error on writing logfile " + platform::shownFileName(logFileName));
   }
 }
 
@@ -128,7 +129,7 @@ bool Tessavon::openLogFile(const std::string& name) {
   auto stream = std::make_unique<std::ofstream>();
   if (platform::isFaithfulPath(name)) stream->open(name, std::ios::out | std::ios::trunc);
   if (!stream->is_open()) {
-    reportError("error on creating logfile " + name);
+    reportError("error on creating logfile " + platform::shownFileName(name));
     loggingOn = false;
     return false;
   }

@@ -15,13 +15,6 @@
 namespace search {
 namespace {
 
-// A character of a text, or the end mark beyond its end, as the fixed buffers would read.
-char at(const std::string& text, int position) {
-  return position >= 0 && position < static_cast<int>(text.size())
-             ? text[static_cast<size_t>(position)]
-             : '\0';
-}
-
 constexpr int kEntriesPerMark = 10000;
 
 }  // namespace
@@ -37,6 +30,17 @@ int drawLexiconPosition(int entryCount) {
 std::vector<std::string> allNeighbours(const Tessavon& engine, int length,
                                        const std::string& item) {
   return engine.algorithms().allNeighbours(engine, length, item);
+}
+
+bool neighboursInRange(const Tessavon& engine) {
+  return engine.neighbourConstraintOn == 0 || (engine.candidateNeighbours >= engine.minNeighbours &&
+                                               engine.candidateNeighbours <= engine.maxNeighbours);
+}
+
+bool bigramSumInRange(const Tessavon& engine) {
+  return engine.bigramConstraintOn == 0 ||
+         (engine.candidateBigramSum >= engine.minBigramFrequency &&
+          engine.candidateBigramSum <= engine.maxBigramFrequency);
 }
 
 void fillListItem(const Tessavon& engine, const std::string& spelling, wordData& item) {
@@ -69,13 +73,13 @@ bool passesWordFilters(const Tessavon& engine, int index) {
   if (engine.wildcardOn == 1) {
     // A pattern shorter than the word ends where a letter is wanted, and so matches nothing.
     for (int p = 0; p < engine.wordLength; ++p) {
-      const char pattern = at(engine.wildcardBuffer, p);
-      if (pattern != '*' && pattern != at(entry, p)) return false;
+      const char pattern = charAt(engine.wildcardBuffer, p);
+      if (pattern != '*' && pattern != charAt(entry, p)) return false;
     }
   }
   if (engine.forbiddenLettersOn == 1) {
     for (int p = 0; p < engine.wordLength; ++p)
-      if (isForbiddenLetter(engine, at(entry, p))) return false;
+      if (isForbiddenLetter(engine, charAt(entry, p))) return false;
   }
   return true;
 }
@@ -87,12 +91,7 @@ bool examineEntry(Tessavon& engine, int index) {
   // and the list line show them.
   engine.candidateNeighbours = engine.countNeighbours(engine.itemLength, engine.wordBuffer);
   engine.candidateBigramSum = engine.sumBigramFrequencies(engine.bigramCount, engine.wordBuffer);
-  if (engine.neighbourConstraintOn == 1 && (engine.candidateNeighbours < engine.minNeighbours ||
-                                            engine.candidateNeighbours > engine.maxNeighbours))
-    return false;
-  if (engine.bigramConstraintOn == 1 && (engine.candidateBigramSum < engine.minBigramFrequency ||
-                                         engine.candidateBigramSum > engine.maxBigramFrequency))
-    return false;
+  if (!neighboursInRange(engine) || !bigramSumInRange(engine)) return false;
   engine.wordFound = 1;
   return true;
 }

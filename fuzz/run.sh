@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang and runs each one for a while.
 #   fuzz/run.sh [seconds per target, default 30] [target ...]
 # New inputs go to build/fuzz/corpus/<target>; the seeds in fuzz/corpus/<target> are only read.
-# A crash, a sanitizer report or an input that takes over 2 seconds stops the run with an error.
+# A crash, a sanitizer report (a leak included) or an input that takes over 2 seconds stops the
+# run with an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +31,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <(sed -n 's/^tessavon_add_fuzzer(\([A-Za-z]*\).*/\1/p' fuzz/CMakeLists.txt)
 fi
 
-export ASAN_OPTIONS="abort_on_error=1:${ASAN_OPTIONS:-}"
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 for target in "${targets[@]}"; do
   work="build/fuzz/corpus/$target"
@@ -39,7 +40,7 @@ for target in "${targets[@]}"; do
   log="build/fuzz/$target.log"
   set +e
   "build/fuzz/bin/$target" "$work" "fuzz/corpus/$target" -max_total_time="$seconds" \
-    -timeout=2 -rss_limit_mb=2560 -print_final_stats=1 \
+    -timeout=2 -rss_limit_mb=2560 -detect_leaks=1 -print_final_stats=1 \
     -artifact_prefix="build/fuzz/artifacts/$target/" > "$log" 2>&1
   status=$?
   set -e

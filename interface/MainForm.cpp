@@ -28,6 +28,14 @@ platform::qt::FileDialogRequest fileRequest(Kind kind, const char* filter, const
   return request;
 }
 
+// A parameter file is written under the chosen name with ".pmf" at its end, so the dialog
+// returns, and asks about, that name.
+platform::qt::FileDialogRequest parameterSaveRequest() {
+  platform::qt::FileDialogRequest request = fileRequest(Kind::Save, "Parameter files|*.pmf", "pmf");
+  request.extensionRequired = true;
+  return request;
+}
+
 }  // namespace
 
 using mainform::languageCode;
@@ -42,8 +50,9 @@ TMainForm::TMainForm(QWidget* owner)
     : QWidget(owner),
       FontDialog(QApplication::font()),
       SaveDialog(fileRequest(Kind::Save, "Text files|*.prn|All files|*.*", "prn")),
+      LogSaveDialog(fileRequest(Kind::Save, "Text files|*.prn|All files|*.*", "prn")),
       ParameterOpenDialog(fileRequest(Kind::Open, "Parameter files|*.pmf", "pmf")),
-      ParameterSaveDialog(fileRequest(Kind::Save, "Parameter files|*.pmf", "pmf")),
+      ParameterSaveDialog(parameterSaveRequest()),
       BatchOpenDialog(fileRequest(Kind::Open, "Batch files|*.mfi", "")),
       programFolder_(platform::qt::programFolder()) {
   setObjectName("MainForm");
@@ -90,7 +99,7 @@ void TMainForm::ListFileButtonClick() {
 
 void TMainForm::LogButtonClick() {
   std::string chosen;
-  if (SaveDialog.execute(this, chosen))
+  if (LogSaveDialog.execute(this, chosen))
     FileNameEdit->setText(platform::qt::fileNameFromBytes(chosen));
   QDir::setCurrent(platform::qt::fileNameFromBytes(programFolder_));
 }

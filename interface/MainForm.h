@@ -118,7 +118,10 @@ class TMainForm : public QWidget {
   platform::qt::Edit* ListFileEdit = nullptr;
   QPushButton* ListFileButton = nullptr;
   platform::qt::CheckBox* ListDetailsCheckBox = nullptr;
+  // The list file's dialog; the log file has its own, so that neither proposes the other's
+  // name and a list is not written over the log by a slip.
   FileDialog SaveDialog;
+  FileDialog LogSaveDialog;
   QPushButton* LogButton = nullptr;
   QPushButton* LoadParametersButton = nullptr;
   QPushButton* SaveParametersButton = nullptr;

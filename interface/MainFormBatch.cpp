@@ -8,6 +8,7 @@
 #include "parameters/Parameters.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberFormat.h"
+#include "platform/ShownFileName.h"
 #include "platform/TextFile.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Latin1.h"
@@ -49,8 +50,9 @@ void TMainForm::BitBtn3Click() {
   std::vector<std::string> lines;
   std::error_code ignored;
   if (std::filesystem::is_directory(name, ignored) || !platform::loadTextLines(name, lines)) {
-    platform::showMessage("could not open " + name);
-    BatchParameters->writeLine("     -ERROR on opening batch file: " + name);
+    platform::showMessage("could not open " + platform::shownFileName(name));
+    BatchParameters->writeLine("     -ERROR on opening batch file: " +
+                               platform::shownFileName(name));
     return;
   }
   BatchParameters->reset();

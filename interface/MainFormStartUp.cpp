@@ -28,6 +28,22 @@ void runStep(const std::function<void()>& step) {
   }
 }
 
+// The window opens with the focus on the first control of the shown page, in the keyboard's
+// order, so that typing starts there and not in the output pane. The window is not active yet;
+// the control takes the focus when it becomes active.
+void focusShownPage(platform::qt::PageControl* pages) {
+  QWidget* page = pages->currentWidget();
+  if (page == nullptr) return;
+  for (QWidget* w = page->nextInFocusChain(); w != nullptr && w != page;
+       w = w->nextInFocusChain()) {
+    if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(page) &&
+        (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 using mainform::languageCode;
@@ -81,6 +97,7 @@ void TMainForm::FormShow() {
   runStep([this] {
     if (Engine) SetDefaultBigramBounds();
   });
+  runStep([this] { focusShownPage(PageControl); });
 }
 
 void TMainForm::readSettingsAndRunInstaller() {

@@ -10,6 +10,7 @@
 #include "engine/NumberText.h"
 #include "parameters/Parameters.h"
 #include "platform/NumberFormat.h"
+#include "platform/ShownFileName.h"
 
 std::string Parameters::nextToken(std::string& remaining) {
   if (remaining.empty()) return std::string();
@@ -105,8 +106,8 @@ bool Parameters::executeCommandLine(std::string line) {
 
     if (command == "-f" && following >= 1) {
       if (!readFile(argument(1)))
-        return fail("BATCH ERROR (parameter file): could not open " + argument(1) +
-                    " for parameter input");
+        return fail("BATCH ERROR (parameter file): could not open " +
+                    platform::shownFileName(argument(1)) + " for parameter input");
       index += 2;
     } else if (command == "-language" && following >= 1) {
       int code = 0;

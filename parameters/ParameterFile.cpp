@@ -14,6 +14,7 @@
 #include "parameters/Parameters.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberFormat.h"
+#include "platform/ShownFileName.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -236,7 +237,7 @@ bool Parameters::writeFile(const std::string& name) const {
   if (platform::isFaithfulPath(name))
     file.open(name + kExtension, std::ios::binary | std::ios::trunc);
   if (!file.is_open()) {
-    platform::showMessage("Error on opening " + name);
+    platform::showMessage("Error on opening " + platform::shownFileName(name));
     return false;
   }
   file << out.str();
@@ -247,7 +248,7 @@ bool Parameters::writeFile(const std::string& name) const {
 bool Parameters::readFile(const std::string& name) {
   std::string bytes;
   if (!platform::readFileBytes(name + kExtension, bytes)) {
-    platform::showMessage("Error on opening " + name);
+    platform::showMessage("Error on opening " + platform::shownFileName(name));
     return false;
   }
 

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QMessageBox>
 #include <QStringList>
 #include <utility>
 
@@ -22,6 +23,33 @@ std::function<bool(QFont&)>& fontHandler() {
   return handler;
 }
 
+std::function<bool(const std::string&)>& overwriteHandler() {
+  static std::function<bool(const std::string&)> handler;
+  return handler;
+}
+
+// The desktop dialog's own question, in its words.
+bool mayOverwrite(QWidget* parent, const FileDialogRequest& request, const std::string& fileName) {
+  if (overwriteHandler()) return overwriteHandler()(fileName);
+  const QString title =
+      request.title.empty() ? QFileDialog::tr("Save As") : fromLatin1(request.title);
+  const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                               .arg(QFileInfo(fileNameFromBytes(fileName)).fileName());
+  return QMessageBox::warning(parent, title, question, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) == QMessageBox::Yes;
+}
+
+// The name with the extension at its end in the extension's own case.
+std::string withExtension(std::string name, const std::string& extension) {
+  const std::string ending = "." + extension;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  bool same = name.size() >= ending.size();
+  for (std::size_t i = 0; same && i < ending.size(); ++i)
+    same = lower(name[name.size() - ending.size() + i]) == lower(ending[i]);
+  if (same) name.resize(name.size() - ending.size());
+  return name + ending;
+}
+
 bool runRealFileDialog(QWidget* parent, const FileDialogRequest& request, std::string& fileName) {
   if (request.kind == FileDialogRequest::Kind::Folder) {
     const QString folder = QFileDialog::getExistingDirectory(
@@ -36,7 +64,10 @@ bool runRealFileDialog(QWidget* parent, const FileDialogRequest& request, std::s
                                                                      : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.kind == FileDialogRequest::Kind::Save ? QFileDialog::AnyFile
                                                                    : QFileDialog::ExistingFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+  // A required extension changes the name after the dialog has closed; the question is then
+  // asked about the final name, in runFileDialog.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                   !request.confirmOverwrite || request.extensionRequired);
   dialog.setOption(QFileDialog::ReadOnly, false);
   dialog.setSizeGripEnabled(true);
   if (!request.defaultExtension.empty())
@@ -65,10 +96,21 @@ QString qtFilter(const std::string& filter) {
 }
 
 bool runFileDialog(QWidget* parent, const FileDialogRequest& request, std::string& fileName) {
+  FileDialogRequest shown = request;
   std::string chosen;
-  const bool confirmed =
-      fileHandler() ? fileHandler()(request, chosen) : runRealFileDialog(parent, request, chosen);
-  if (!confirmed) return false;
+  for (;;) {
+    chosen.clear();
+    const bool confirmed =
+        fileHandler() ? fileHandler()(shown, chosen) : runRealFileDialog(parent, shown, chosen);
+    if (!confirmed) return false;
+    if (shown.kind != FileDialogRequest::Kind::Save || !shown.extensionRequired) break;
+    chosen = withExtension(chosen, shown.defaultExtension);
+    if (!shown.confirmOverwrite || !QFileInfo::exists(fileNameFromBytes(chosen)) ||
+        mayOverwrite(parent, shown, chosen))
+      break;
+    // "No" goes back to the dialog, on the name it proposed, as the desktop's dialog does.
+    shown.initialFileName = chosen;
+  }
   fileName = chosen;
   if (request.kind == FileDialogRequest::Kind::Folder) return true;
   const QString folder = QFileInfo(fileNameFromBytes(chosen)).absolutePath();
@@ -94,6 +136,10 @@ void setFileDialogHandler(std::function<bool(const FileDialogRequest&, std::stri
 
 void setFontDialogHandler(std::function<bool(QFont&)> handler) {
   fontHandler() = std::move(handler);
+}
+
+void setOverwriteQuestionHandler(std::function<bool(const std::string& fileName)> handler) {
+  overwriteHandler() = std::move(handler);
 }
 
 }  // namespace platform::qt

@@ -21,6 +21,10 @@ struct FileDialogRequest {
   std::string defaultExtension;
   // Save dialogs: ask before a file that exists is replaced.
   bool confirmOverwrite = true;
+  // Save dialogs: the name always ends in "." and the default extension, in the extension's own
+  // case ("set.PMF" becomes "set.pmf"); any other name gets it added ("run.v2" becomes
+  // "run.v2.pmf"), so that the question before overwriting is about the file the caller writes.
+  bool extensionRequired = false;
   std::string initialFileName;
 };
 
@@ -47,8 +51,10 @@ class FontDialog {
 
 // Tests answer the dialogs: the file handler fills the name and returns whether it was confirmed
 // (the current directory still follows a confirmed name); the font handler gets the starting
-// font to change. Empty functions restore the real dialogs.
+// font to change; the overwrite handler gets the full name (the file system's bytes) of a file
+// that exists and returns whether it may be replaced. Empty functions restore the real dialogs.
 void setFileDialogHandler(std::function<bool(const FileDialogRequest&, std::string&)> handler);
 void setFontDialogHandler(std::function<bool(QFont&)> handler);
+void setOverwriteQuestionHandler(std::function<bool(const std::string& fileName)> handler);
 
 }  // namespace platform::qt

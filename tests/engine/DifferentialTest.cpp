@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/CountingAlgorithms.h"
+#include "engine/PlainCounting.h"
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
 #include "engine/uniformRandom.h"
@@ -21,7 +22,6 @@
 #include "platform/OutputPane.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/LexiconFixture.h"
-#include "tests/support/PlainAlgorithms.h"
 
 namespace {
 
@@ -29,7 +29,6 @@ using testing_support::alphabetOf;
 using testing_support::engineFixturePath;
 using testing_support::FakeClock;
 using testing_support::LexiconFixture;
-using testing_support::plainCountingAlgorithms;
 using testing_support::readFileBytes;
 using testing_support::RecordingMessageBox;
 using testing_support::ScriptedRandom;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/LexicalCodes.h"
 #include "interface/DefaultBigramBounds.h"
 
@@ -13,6 +16,19 @@ struct Case {
 };
 
 class DefaultBigramBoundsTest : public ::testing::TestWithParam<Case> {};
+
+// "Dutch5", "DutchMinus3": the language and the number of letters.
+std::string nameOf(const Case& c) {
+  const char* language = c.language == Dutch     ? "Dutch"
+                         : c.language == English ? "English"
+                         : c.language == French  ? "French"
+                                                 : "German";
+  return language +
+         (c.letters < 0 ? "Minus" + std::to_string(-c.letters) : std::to_string(c.letters));
+}
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << nameOf(c);
+}
 
 TEST_P(DefaultBigramBoundsTest, ProposesTheRowOfTheLanguageAndLength) {
   const Case& c = GetParam();
@@ -35,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{French, 8, "5000", "40000"}, Case{French, 40, "5000", "500000"},
                       Case{German, 1, "500", "10000"}, Case{German, 4, "500", "25000"},
                       Case{German, 5, "1000", "35000"}, Case{German, 7, "2000", "55000"},
-                      Case{German, 8, "5000", "60000"}, Case{German, 9, "5000", "500000"}));
+                      Case{German, 8, "5000", "60000"}, Case{German, 9, "5000", "500000"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return nameOf(info.param); });
 
 TEST(DefaultBigramBounds, UnknownLanguageHasNoProposal) {
   EXPECT_FALSE(defaultBigramBounds(0, 5).has_value());

@@ -12,7 +12,6 @@
 #include "engine/NumberText.h"
 #include "engine/Tessavon.h"
 #include "parameters/Parameters.h"
-#include "platform/MessageBox.h"
 #include "tests/interface/MainFormHarness.h"
 
 namespace {
@@ -29,14 +28,14 @@ class BatchPageTest : public ::testing::Test {
     h.messages.clear();
     // No data in the folder: each requested run answers "no celex dictionary open!", and the
     // test notes the number of letters it ran with.
-    platform::setMessageHandler([this](const std::string& text) {
+    h.messages.whileShown([this] {
+      const std::string& text = h.messages.messages().back();
       if (text == "no celex dictionary open!")
         runLetters.push_back(form->Engine->nonWordLength);
       else
         otherMessages.push_back(text);
     });
   }
-  void TearDown() override { platform::setMessageHandler(nullptr); }
 
   // Types a line into the command box, as the keyboard does, and presses Enter.
   void enter(const std::string& line) {
@@ -193,6 +192,22 @@ TEST_F(BatchPageTest, ACommandLineBeyondIso8859IsRefusedAndKeptInTheBox) {
   EXPECT_FALSE(form->CommandComboBox->currentText().isEmpty());
 }
 
+TEST_F(BatchPageTest, FileNamesInMessagesAreShownAsTheFileSystemSpellsThem) {
+  // The box shows the name as typed; the file system holds it in UTF-8.
+  form->BatchEdit->setText(QString::fromStdString(h.dir.path()) +
+                           QString::fromUtf8("caf\u00e9.mfi"));
+  h.mark();
+  form->BitBtn3->click();
+  const std::string shown = h.dir.path() + "caf\xE9.mfi";
+  EXPECT_EQ(otherMessages, (Lines{"could not open " + shown}));
+  EXPECT_EQ(h.newLines(), (Lines{"     -ERROR on opening batch file: " + shown}));
+
+  // The file is still opened by the bytes of its name.
+  h.dir.write("caf\xC3\xA9.mfi", "-n 6 go!\n");
+  form->BitBtn3->click();
+  EXPECT_EQ(runLetters, (std::vector<int>{6}));
+}
+
 TEST_F(BatchPageTest, BrowsingForABatchFileMovesTheCurrentDirectoryToItsFolder) {
   std::filesystem::create_directory(h.dir.file("batches"));
   h.answerDialog(h.dir.file("batches/run.mfi"));
@@ -287,6 +302,27 @@ TEST_F(ParameterFileTest, OnlyAPmfEndingIsTakenOffTheChosenName) {
   EXPECT_TRUE(h.dir.exists("set.pmf"));
   load("run.v2");
   EXPECT_TRUE(h.messages.messages().empty());
+}
+
+TEST_F(ParameterFileTest, SavingOverAFileAsksAboutTheFileThatIsWritten) {
+  save("run.v2");
+  EXPECT_TRUE(h.overwriteQuestions.empty());
+  ASSERT_NE(h.dir.read("run.v2.pmf").find("#number_of_letters\n   5\n"), std::string::npos);
+
+  // "No" goes back to the dialog on the name it would write; cancelling there writes nothing.
+  form->NbLettersEdit->setLatin1Text("7");
+  h.overwriteAnswers.push_back(false);
+  h.answerDialog(h.dir.file("run.v2"));
+  h.answerDialog("");
+  form->SaveParametersButton->click();
+  EXPECT_EQ(h.overwriteQuestions, (Lines{h.dir.file("run.v2.pmf")}));
+  EXPECT_EQ(h.dialogRequests.back().initialFileName, h.dir.file("run.v2.pmf"));
+  EXPECT_NE(h.dir.read("run.v2.pmf").find("#number_of_letters\n   5\n"), std::string::npos);
+
+  save("run.v2");  // "Yes"
+  EXPECT_EQ(h.overwriteQuestions.size(), 2u);
+  EXPECT_NE(h.dir.read("run.v2.pmf").find("#number_of_letters\n   7\n"), std::string::npos);
+  EXPECT_FALSE(h.dir.exists("run.v2"));
 }
 
 TEST_F(ParameterFileTest, CheckingTaskShowsTheCheckingPageAndLeavesTheGenerationBox) {

@@ -1,6 +1,7 @@
 // A main window started in a temporary program folder, with every platform seam faked: the
 // message box records, the clock stands still, the library draws are scripted, file dialogs and
-// the browser are answered by the test, and a first-use window is closed as soon as it shows.
+// the browser are answered by the test (a question before overwriting a file is answered yes
+// unless the test queued another answer), and a first-use window is closed as soon as it shows.
 //
 //   MainFormHarness h;
 //   h.writeLanguage(LexiconFixture(Dutch).add("huis", 2.0));
@@ -61,6 +62,13 @@ class MainFormHarness {
           dialogAnswers.pop_front();
           return !name.empty();
         });
+    platform::qt::setOverwriteQuestionHandler([this](const std::string& name) {
+      overwriteQuestions.push_back(name);
+      if (overwriteAnswers.empty()) return true;
+      const bool yes = overwriteAnswers.front();
+      overwriteAnswers.pop_front();
+      return yes;
+    });
     platform::qt::setAddressOpener([this](const std::string& address) {
       openedAddresses.push_back(address);
       return true;
@@ -72,6 +80,7 @@ class MainFormHarness {
     form.reset();
     installerCloser_.stop();
     platform::qt::setFileDialogHandler(nullptr);
+    platform::qt::setOverwriteQuestionHandler(nullptr);
     platform::qt::setAddressOpener(nullptr);
     // The browse buttons move the current directory into the temporary folder.
     QDir::setCurrent(workingDirectory_);
@@ -109,6 +118,8 @@ class MainFormHarness {
   int installerShown = 0;
   std::deque<std::string> dialogAnswers;
   std::vector<platform::qt::FileDialogRequest> dialogRequests;
+  std::deque<bool> overwriteAnswers;
+  std::vector<std::string> overwriteQuestions;
   std::vector<std::string> openedAddresses;
 
  private:

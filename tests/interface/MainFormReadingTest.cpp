@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QTabBar>
+#include <cctype>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "engine/LexicalCodes.h"
 #include "engine/Tessavon.h"
@@ -34,6 +37,14 @@ class MainFormReadingTest : public ::testing::Test {
     testing_support::clickAt(bar, bar->tabRect(index).center());
   }
 
+  // A click as the mouse gives it: a control that takes the focus on a click takes it (and its
+  // window becomes the active one), then the click.
+  void userClicks(QWidget* control) {
+    if ((control->focusPolicy() & Qt::ClickFocus) != 0) testing_support::giveFocus(control);
+    testing_support::click(control);
+    QApplication::processEvents();
+  }
+
   std::vector<std::string> messages() const { return h.messages.messages(); }
 
   MainFormHarness h;
@@ -46,6 +57,10 @@ struct ReadCase {
   std::function<void(TMainForm&)> setUp;
   const char* message;  // null: accepted without a message
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.title;
+}
 
 class FormReadingCases : public MainFormReadingTest,
                          public ::testing::WithParamInterface<ReadCase> {};
@@ -61,6 +76,22 @@ TEST_P(FormReadingCases, ReadsOrRefuses) {
 }
 
 void noChange(TMainForm&) {}
+
+// The title in camel case, letters and digits only: "41 letters" gives "41Letters".
+std::string caseName(const ::testing::TestParamInfo<ReadCase>& info) {
+  std::string name;
+  bool wordStart = true;
+  for (const char* c = info.param.title; *c != '\0'; ++c) {
+    const unsigned char u = static_cast<unsigned char>(*c);
+    if (!std::isalnum(u)) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(u)) : *c;
+    wordStart = false;
+  }
+  return name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormReadingCases,
@@ -180,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"an item beyond ISO 8859-1", W_Checking,
                  [](TMainForm& f) { f.WordEdit->setText(QString::fromUtf8("дом")); },
                  "the text in \"Word / non-word to check\" holds characters that Tessavon "
-                 "cannot use (only ISO 8859-1 text is accepted)"}));
+                 "cannot use (only ISO 8859-1 text is accepted)"}),
+    caseName);
 
 TEST_F(MainFormReadingTest, AGenerationRunTakesEveryValueItNeeds) {
   form->DetailedOutputCheckBox->setChecked(true);
@@ -325,15 +357,45 @@ TEST_F(MainFormReadingTest, ARefusedBoxOnAnotherPageIsShown) {
   EXPECT_EQ(form->focusWidget(), form->MinNbNeighboursEdit);
 }
 
-TEST_F(MainFormReadingTest, ARefusedBoxThatIsDisabledIsShownButNotFocused) {
-  // "non-word" is chosen, so the word-frequency edits are disabled.
+TEST_F(MainFormReadingTest, ARefusedBoxThatTheItemKindGreyedOutCanBeCorrected) {
+  userShowsPage(1);
+  userClicks(form->GenerateButton);  // a non-word run, refused for want of data
+  ASSERT_EQ(form->Engine->task, NW_Generation);
+  userClicks(form->LegalBigramEdit);
+  testing_support::pressFocusedKey(Qt::Key_A, "", Qt::ControlModifier);
+  testing_support::typeIntoFocus("abc");
+  // "word" in the item kind greys the legal-bigram box out.
+  userClicks(form->GenerateWNWComboBox);
+  testing_support::pressFocusedKey(Qt::Key_Up);
+  testing_support::pressFocusedKey(Qt::Key_Return, "\r");
+  QApplication::processEvents();
+  ASSERT_EQ(form->GenerateWNWComboBox->currentText().toStdString(), "word");
+  ASSERT_FALSE(form->LegalBigramEdit->isEnabled());
+  h.messages.clear();
+
+  userShowsPage(2);
+  EXPECT_EQ(form->PageControl->activePage(), 1);
+  EXPECT_EQ(messages(), (Lines{"abc is not an integer value!"}));
+  EXPECT_TRUE(form->LegalBigramEdit->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), form->LegalBigramEdit);
+  EXPECT_EQ(form->LegalBigramEdit->selectedText().toStdString(), "abc");
+  testing_support::typeIntoFocus("25");
+  userShowsPage(2);
+  EXPECT_EQ(form->PageControl->activePage(), 2);
+  EXPECT_EQ(messages(), (Lines{"abc is not an integer value!"}));
+  EXPECT_EQ(form->Engine->minLegalBigramFrequency, 25);
+}
+
+TEST_F(MainFormReadingTest, ARefusedWordFrequencyIsBroughtForwardAndCanBeCorrected) {
+  // "non-word" is chosen, so the word-frequency edits are greyed out.
   form->CelexCheckBox->setChecked(true);
   form->MinCelexEdit->setLatin1Text("x");
   form->Engine->task = W_Generation;
   userShowsPage(3);
   EXPECT_EQ(form->PageControl->activePage(), 1);
   EXPECT_EQ(messages(), (Lines{"x is not a floating point value!"}));
-  EXPECT_NE(form->focusWidget(), form->MinCelexEdit);
+  EXPECT_TRUE(form->MinCelexEdit->isEnabled());
+  EXPECT_EQ(form->focusWidget(), form->MinCelexEdit);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <QDir>
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 
 #include "engine/LexicalCodes.h"
 #include "engine/Tessavon.h"
-#include "platform/MessageBox.h"
 #include "tests/interface/MainFormHarness.h"
 
 namespace {
@@ -40,6 +40,13 @@ struct RunCase {
   const char* restingCaption;
 };
 
+std::string nameOf(const RunCase& c) {
+  return std::string(c.kind == std::string("word") ? "Word" : "NonWord") + (c.list ? "List" : "");
+}
+void PrintTo(const RunCase& c, std::ostream* out) {
+  *out << nameOf(c);
+}
+
 class RunButtonTest : public ::testing::TestWithParam<RunCase> {
  protected:
   MainFormHarness h;
@@ -51,26 +58,23 @@ TEST_P(RunButtonTest, SetsTheTaskShowsItsCaptionWhileRunningAndRestoresIt) {
   QPushButton* button = c.list ? form.GenerateListButton : form.GenerateButton;
   form.GenerateWNWComboBox->setItemIndex(c.kind == std::string("word") ? 0 : 1);
   std::vector<std::string> seen;
-  platform::setMessageHandler([&](const std::string& text) {
-    seen.push_back(text + " | " + button->text().toStdString());
-  });
+  h.messages.whileShown(
+      [&] { seen.push_back(h.messages.messages().back() + " | " + button->text().toStdString()); });
   button->click();
-  platform::setMessageHandler(nullptr);
   EXPECT_EQ(seen, (Lines{std::string("no celex dictionary open! | ") + c.runningCaption}));
   EXPECT_EQ(form.Engine->task, c.task);
   EXPECT_EQ(button->text().toStdString(), c.restingCaption);
   EXPECT_FALSE(form.Generating);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, RunButtonTest,
-                         ::testing::Values(RunCase{"word", false, W_Generation,
-                                                   "generating word...", "Generate!"},
-                                           RunCase{"non-word", false, NW_Generation,
-                                                   "generating non-words...", "Generate!"},
-                                           RunCase{"word", true, W_Generation_List,
-                                                   "generating words...", "Generate list!"},
-                                           RunCase{"non-word", true, NW_Generation_List,
-                                                   "generating non-words...", "Generate list!"}));
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, RunButtonTest,
+    ::testing::Values(
+        RunCase{"word", false, W_Generation, "generating word...", "Generate!"},
+        RunCase{"non-word", false, NW_Generation, "generating non-words...", "Generate!"},
+        RunCase{"word", true, W_Generation_List, "generating words...", "Generate list!"},
+        RunCase{"non-word", true, NW_Generation_List, "generating non-words...", "Generate list!"}),
+    [](const ::testing::TestParamInfo<RunCase>& info) { return nameOf(info.param); });
 
 class MainFormRunTest : public ::testing::Test {
  protected:
@@ -201,27 +205,36 @@ TEST_F(MainFormRunTest, TheItemKindSwitchesTheWordAndNonWordControlsAndKeepsThei
   EXPECT_TRUE(form.HeuristicCheckBox->isEnabled());
 }
 
-TEST_F(MainFormRunTest, BrowseButtonsShareOneDialogAndReturnToTheProgramFolder) {
+TEST_F(MainFormRunTest, BrowseButtonsHaveADialogEachAndReturnToTheProgramFolder) {
   TMainForm& form = h.start();
   std::filesystem::create_directory(h.dir.file("lists"));
-  h.answerDialog(h.dir.file("lists/words.prn"));
-  form.ListFileButton->click();
-  EXPECT_EQ(form.ListFileEdit->latin1Text(), h.dir.file("lists/words.prn"));
+  h.answerDialog(h.dir.file("lists/log.prn"));
+  form.LogFileCheckBox->click();
+  form.LogButton->click();
+  EXPECT_EQ(form.FileNameEdit->latin1Text(), h.dir.file("lists/log.prn"));
   EXPECT_EQ(QDir::currentPath().toStdString() + "/", h.dir.path());
 
   h.answerDialog("");  // cancelled
-  form.LogFileCheckBox->click();
-  form.LogButton->click();
-  EXPECT_EQ(form.FileNameEdit->latin1Text(), "TVN_LOG.prn");
+  form.ListFileButton->click();
+  EXPECT_EQ(form.ListFileEdit->text().toStdString(), "untitled.prn");
   EXPECT_EQ(QDir::currentPath().toStdString() + "/", h.dir.path());
+  h.answerDialog(h.dir.file("lists/words.prn"));
+  form.ListFileButton->click();
+  EXPECT_EQ(form.ListFileEdit->latin1Text(), h.dir.file("lists/words.prn"));
+  h.answerDialog("");
+  form.LogButton->click();
 
-  ASSERT_EQ(h.dialogRequests.size(), 2u);
-  const platform::qt::FileDialogRequest& request = h.dialogRequests[1];
-  EXPECT_EQ(request.kind, platform::qt::FileDialogRequest::Kind::Save);
-  EXPECT_EQ(request.filter, "Text files|*.prn|All files|*.*");
-  EXPECT_EQ(request.defaultExtension, "prn");
-  EXPECT_TRUE(request.confirmOverwrite);
-  EXPECT_EQ(request.initialFileName, h.dir.file("lists/words.prn"));
+  // The list's dialog never proposes the log's name, nor the log's the list's.
+  ASSERT_EQ(h.dialogRequests.size(), 4u);
+  for (const platform::qt::FileDialogRequest& request : h.dialogRequests) {
+    EXPECT_EQ(request.kind, platform::qt::FileDialogRequest::Kind::Save);
+    EXPECT_EQ(request.filter, "Text files|*.prn|All files|*.*");
+    EXPECT_EQ(request.defaultExtension, "prn");
+    EXPECT_TRUE(request.confirmOverwrite);
+  }
+  EXPECT_EQ(h.dialogRequests[1].initialFileName, "");
+  EXPECT_EQ(h.dialogRequests[2].initialFileName, "");
+  EXPECT_EQ(h.dialogRequests[3].initialFileName, h.dir.file("lists/log.prn"));
 }
 
 TEST_F(MainFormRunTest, ManualOpensTheHelpAddress) {
@@ -278,6 +291,7 @@ TEST_F(FrequencyUnitsTest, ChoosingTheUnitShownChangesNothing) {
 }
 
 struct RefusedSwitch {
+  const char* name;
   const char* minimum;
   const char* maximum;
   int to;
@@ -285,6 +299,10 @@ struct RefusedSwitch {
   const char* minimumAfter;
   const char* maximumAfter;
 };
+
+void PrintTo(const RefusedSwitch& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RefusedSwitchTest : public FrequencyUnitsTest,
                           public ::testing::WithParamInterface<RefusedSwitch> {};
@@ -304,18 +322,20 @@ TEST_P(RefusedSwitchTest, UndoesWhatWasConvertedAndReturnsTheBox) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedSwitchTest,
     ::testing::Values(
-        RefusedSwitch{"5", "1", 1, "minimum log celex frequency should be less than 5.00000", "5",
-                      "1"},
-        RefusedSwitch{"-10000", "1", 1,
+        RefusedSwitch{"ToRawMinimumTooHigh", "5", "1", 1,
+                      "minimum log celex frequency should be less than 5.00000", "5", "1"},
+        RefusedSwitch{"ToRawMinimumTooLow", "-10000", "1", 1,
                       "minimum log celex frequency should be higher than -10000.00000", "-10000",
                       "1"},
-        RefusedSwitch{"0.5", "abc", 1, "abc is not a floating point value!", "0.500", "abc"},
-        RefusedSwitch{"0.5", "7", 1, "maximum log celex frequency should be less than 5.00000",
-                      "0.500", "7"},
-        RefusedSwitch{"-1", "10", 0,
+        RefusedSwitch{"ToRawMaximumNotANumber", "0.5", "abc", 1,
+                      "abc is not a floating point value!", "0.500", "abc"},
+        RefusedSwitch{"ToRawMaximumTooHigh", "0.5", "7", 1,
+                      "maximum log celex frequency should be less than 5.00000", "0.500", "7"},
+        RefusedSwitch{"ToLogMinimumNegative", "-1", "10", 0,
                       "minimum celex frequency should be higher than or equal to 0.00000", "-1",
                       "10"},
-        RefusedSwitch{"10", "", 0, "please enter a value for maximum celex frequency", "10.000",
-                      ""}));
+        RefusedSwitch{"ToLogMaximumMissing", "10", "", 0,
+                      "please enter a value for maximum celex frequency", "10.000", ""}),
+    [](const ::testing::TestParamInfo<RefusedSwitch>& info) { return info.param.name; });
 
 }  // namespace

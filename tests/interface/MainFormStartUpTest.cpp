@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "engine/LexicalCodes.h"
 #include "engine/Tessavon.h"
@@ -171,9 +172,14 @@ TEST_F(MainFormStartUpTest, GrowingTheWindowGrowsThePaneAndThePagesHeight) {
 
 // The settings file decides whether the first-use window opens, and is written only then.
 struct SettingsCase {
+  const char* name;
   const char* settings;  // null: no file
   bool installerRuns;
 };
+
+void PrintTo(const SettingsCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class FirstUseSettingsTest : public ::testing::TestWithParam<SettingsCase> {};
 
@@ -195,14 +201,16 @@ TEST_P(FirstUseSettingsTest, FirstUseEntry) {
   EXPECT_EQ(form.MaxBigramEdit->latin1Text(), "80000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FirstUseSettingsTest,
-                         ::testing::Values(SettingsCase{nullptr, true},
-                                           SettingsCase{"[StartUp]\nFirstUse=0\n", false},
-                                           SettingsCase{"[StartUp]\nFirstUse=2\n", true},
-                                           SettingsCase{"[StartUp]\nFirstUse=false\n", true},
-                                           SettingsCase{"[StartUp]\nFirstUse=0x0\n", false},
-                                           SettingsCase{"[StartUp]\nFirstUse=0x10\n", true},
-                                           SettingsCase{"[Help]\nHelpURL=x\n", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstUseSettingsTest,
+    ::testing::Values(SettingsCase{"NoFile", nullptr, true},
+                      SettingsCase{"Zero", "[StartUp]\nFirstUse=0\n", false},
+                      SettingsCase{"Two", "[StartUp]\nFirstUse=2\n", true},
+                      SettingsCase{"NotAnInteger", "[StartUp]\nFirstUse=false\n", true},
+                      SettingsCase{"HexZero", "[StartUp]\nFirstUse=0x0\n", false},
+                      SettingsCase{"HexSixteen", "[StartUp]\nFirstUse=0x10\n", true},
+                      SettingsCase{"NoEntry", "[Help]\nHelpURL=x\n", true}),
+    [](const ::testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
 
 TEST_F(MainFormStartUpTest, SettingsFileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
   // A program folder that does not exist: nothing can be read or written there.
@@ -252,6 +260,17 @@ TEST_F(MainFormStartUpTest, MissingDutchDataIsReportedAndStartUpGoesOn) {
   ASSERT_FALSE(h.messages.messages().empty());
   EXPECT_EQ(h.messages.messages()[0].rfind("Error on opening ", 0), 0u);
   EXPECT_EQ(form.MaxBigramEdit->latin1Text(), "80000");
+}
+
+TEST_F(MainFormStartUpTest, TheWindowOpensWithTheFocusOnTheShownPageNotInThePane) {
+  TMainForm& form = h.start();
+  form.activateWindow();
+  QApplication::setActiveWindow(&form);
+  QApplication::processEvents();
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_NE(focused, form.Output);
+  EXPECT_TRUE(form.TabSheet1->isAncestorOf(focused)) << focused->objectName().toStdString();
 }
 
 TEST_F(MainFormStartUpTest, ClosingFreesTheParameterSetAndBothEnginesAndClosesTheLog) {

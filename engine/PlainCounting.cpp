@@ -1,4 +1,4 @@
-#include "tests/support/PlainAlgorithms.h"
+#include "engine/PlainCounting.h"
 
 #include <cstdint>
 #include <string>
@@ -7,15 +7,10 @@
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
 
-namespace testing_support {
 namespace {
 
-// A character of the item, or none beyond its end.
-char at(const std::string& text, int position) {
-  return position >= 0 && position < static_cast<int>(text.size())
-             ? text[static_cast<size_t>(position)]
-             : '\0';
-}
+using search::bigramAt;
+using search::charAt;
 
 int plainCountNeighbours(Tessavon& engine, int length, const std::string& item) {
   engine.itemLogFrequency = 0.0f;
@@ -45,7 +40,7 @@ int plainCountNeighbours(Tessavon& engine, int length, const std::string& item) 
       if (entry != engine.previousEntry) {
         bool givenUp = false;
         for (int p = 0; p < length; ++p) {
-          if (at(entry, p) == at(item, p)) ++engine.matchingLetters;
+          if (charAt(entry, p) == charAt(item, p)) ++engine.matchingLetters;
           if (p == 1 && engine.matchingLetters == 0) {
             givenUp = true;
             break;
@@ -81,7 +76,7 @@ int plainSumBigramFrequencies(Tessavon& engine, int bigramCount, const std::stri
   engine.candidateBigrams.assign(count, std::string());
   engine.candidateBigramFrequencies.assign(count, 0);
   for (size_t r = 0; r < count; ++r) {
-    engine.candidateBigrams[r] = {at(item, static_cast<int>(r)), at(item, static_cast<int>(r) + 1)};
+    engine.candidateBigrams[r] = bigramAt(item, static_cast<int>(r));
   }
 
   const int language = engine.language;
@@ -191,7 +186,7 @@ std::vector<std::string> plainAllNeighbours(const Tessavon& engine, int length,
     const std::string& entry = engine.spellings[static_cast<size_t>(i)];
     int matching = 0;
     for (int p = 0; p < length; ++p)
-      if (at(entry, p) == at(item, p)) ++matching;
+      if (charAt(entry, p) == charAt(item, p)) ++matching;
     if (matching != length - 1) continue;
     bool known = false;
     for (const std::string& seen : found)
@@ -214,5 +209,3 @@ const CountingAlgorithms& plainCountingAlgorithms() {
   };
   return algorithms;
 }
-
-}  // namespace testing_support
