@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev libjpeg-dev)
+          qt6-base-dev libgl-dev libjpeg-dev
+          # the end-to-end tests: an X server, real input, screenshots, and their script
+          xvfb xdotool x11-apps python3)
 
 install_missing() {
   local missing=()

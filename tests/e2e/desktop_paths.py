@@ -1,0 +1,614 @@
+#!/usr/bin/env python3
+"""Starts the real program under Xvfb and takes the paths a person takes, with real X input.
+
+Each scenario runs the program binary copied, with its French data files and its manual, into a
+folder of its own (the program keeps its settings and writes its files beside itself), on a
+display of its own. Keys and clicks go through the X server (xdotool), so they reach whichever
+widget holds the focus, as a keyboard and a mouse do. Message boxes are answered here. The program
+must end cleanly when its window is closed: exit status 0 and no sanitizer report.
+
+    desktop_paths.py SCENARIO --program BIN --data-dir DIR --out-dir DIR [--suppressions FILE]
+
+A failure leaves a screenshot SCENARIO-failure.png in the out folder. Only the standard library is
+used; Xvfb, xdotool and xwd must be installed (./build.sh installs them).
+"""
+
+import argparse
+import ctypes
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+TITLE = "Tessavon 1.0"
+FIRST_USE_TITLE = "Preparing for first use..."
+DATA_FILES = ("celexFRE.txt", "bigrFRE.txt", "biposFRE.txt", "manual.html")
+# A page control's tab bar lies along its top edge, at the window's top left; this point is on the
+# first tab whatever the tabs' widths. The wheel over the tab bar goes one page per notch.
+TAB_BAR_POINT = (30, 22)
+# "Close" is the rightmost button under the pane, at the window's bottom right.
+CLOSE_BUTTON_FROM_BOTTOM_RIGHT = (35, 22)
+MAIN_WINDOW_MIN_WIDTH = 700  # it cannot be made narrower than 782 pixels
+WAIT = 30.0  # seconds for anything the program must do; a debug build with sanitizers is slow
+
+
+class Failure(Exception):
+    pass
+
+
+def _die_with_parent():
+    # Nothing this test starts outlives it, even when it is killed.
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
+def need_tool(name, package):
+    path = shutil.which(name)
+    if path is None:
+        raise Failure(f"{name} is not installed: the end-to-end tests need it "
+                      f"(Debian package {package}, which ./build.sh installs)")
+    return path
+
+
+# ---------------------------------------------------------------- screen pictures
+
+class Picture:
+    """A window's or the screen's pixels, from xwd (a true-colour ZPixmap)."""
+
+    def __init__(self, raw):
+        h = struct.unpack(">25I", raw[:100])
+        header_size, self.width, self.height = h[0], h[4], h[5]
+        byte_order, bits_per_pixel, self.stride, colours = h[7], h[11], h[12], h[19]
+        self.pixel = bits_per_pixel // 8
+        if bits_per_pixel not in (24, 32):
+            raise Failure(f"unexpected screenshot format: {bits_per_pixel} bits per pixel")
+        self.data = raw[header_size + colours * 12:]
+        # Little-endian pixels read B, G, R(, pad); big-endian (pad,) R, G, B.
+        pad = self.pixel - 3
+        self.rgb = (2, 1, 0) if byte_order == 0 else (pad, pad + 1, pad + 2)
+
+    def row_rgb(self, y):
+        start = y * self.stride
+        line = self.data[start:start + self.width * self.pixel]
+        r, g, b = (line[i::self.pixel] for i in self.rgb)
+        return r, g, b
+
+    def white_boxes(self, min_width=6):
+        """Rectangles of pure white (edit boxes, check boxes, the pane), as (x, y, w, h).
+
+        A rectangle is a run of white pixels that starts and ends at the same columns on
+        consecutive rows; text inside a box splits it, so only its blank parts are found."""
+        boxes, open_runs = [], {}
+        for y in range(self.height):
+            r, g, b = self.row_rgb(y)
+            white = bytes(1 if (p == 255 and q == 255 and s == 255) else 0
+                          for p, q, s in zip(r, g, b))
+            runs, x = {}, 0
+            while True:
+                x = white.find(1, x)
+                if x < 0:
+                    break
+                end = white.find(0, x)
+                end = self.width if end < 0 else end
+                if end - x >= min_width:
+                    key = (x, end)
+                    index = open_runs.get(key)
+                    if index is None:
+                        boxes.append([x, y, end - x, 1])
+                        index = len(boxes) - 1
+                    else:
+                        boxes[index][3] += 1
+                    runs[key] = index
+                x = end
+            open_runs = runs
+        return [tuple(box) for box in boxes]
+
+    def is_white(self, x0, y0, x1, y1):
+        for y in range(y0, y1):
+            r, g, b = self.row_rgb(y)
+            if any(p != 255 or q != 255 or s != 255
+                   for p, q, s in zip(r[x0:x1], g[x0:x1], b[x0:x1])):
+                return False
+        return True
+
+    def png(self):
+        rows = []
+        for y in range(self.height):
+            r, g, b = self.row_rgb(y)
+            line = bytearray(self.width * 3)
+            line[0::3], line[1::3], line[2::3] = r, g, b
+            rows.append(b"\0" + bytes(line))
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                chunk(b"IDAT", zlib.compress(b"".join(rows), 6)) + chunk(b"IEND", b""))
+
+
+# ---------------------------------------------------------------- the X server and the program
+
+class Display:
+    """An Xvfb server on a free display, and xdotool / xwd against it."""
+
+    def __init__(self, folder, out_dir, scenario):
+        self.out_dir, self.scenario = out_dir, scenario
+        xvfb = need_tool("Xvfb", "xvfb")
+        self.xdotool = need_tool("xdotool", "xdotool")
+        self.xwd = need_tool("xwd", "x11-apps")
+        self.log_path = os.path.join(folder, "xvfb.log")
+        read_end, write_end = os.pipe()
+        with open(self.log_path, "wb") as log:
+            # -displayfd: the server picks a free display number and writes it to the pipe.
+            self.process = subprocess.Popen(
+                [xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                 "-nolisten", "tcp", "-noreset"],
+                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                pass_fds=(write_end,), preexec_fn=_die_with_parent)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 15
+        try:
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or self.process.poll() is not None:
+                    raise Failure("Xvfb could not start an X server:\n" + self.log_tail())
+                if select.select([read_end], [], [], left)[0]:
+                    chunk = os.read(read_end, 32)
+                    if not chunk:
+                        raise Failure("Xvfb could not start an X server:\n" + self.log_tail())
+                    number += chunk
+        finally:
+            os.close(read_end)
+        self.name = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.run("getmouselocation")  # xdotool can talk to the server
+
+    def log_tail(self):
+        try:
+            with open(self.log_path, errors="replace") as f:
+                return f.read()[-2000:]
+        except OSError:
+            return "(no log)"
+
+    def run(self, *args, check=True):
+        done = subprocess.run([self.xdotool, *map(str, args)], env=self.env, timeout=WAIT,
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        if check and done.returncode != 0:
+            raise Failure(f"xdotool {' '.join(map(str, args))} failed: {done.stderr.strip()}")
+        return done.stdout
+
+    def visible_windows(self, title):
+        out = self.run("search", "--onlyvisible", "--name", "^" + re.escape(title) + "$",
+                       check=False)
+        return [int(w) for w in out.split()]
+
+    def geometry(self, window):
+        """(width, height), or (0, 0) for a window that has just gone."""
+        values = dict(line.split("=", 1) for line in
+                      self.run("getwindowgeometry", "--shell", window, check=False).split())
+        return int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
+
+    def screenshot(self, name):
+        """The whole screen as a PNG in the out folder; gives its path."""
+        path = os.path.join(self.out_dir, f"{name}.png")
+        with open(path, "wb") as f:
+            f.write(self.picture().png())
+        return path
+
+    def picture(self, window="root"):
+        args = [self.xwd, "-silent"] + (["-root"] if window == "root" else ["-id", str(window)])
+        done = subprocess.run(args, env=self.env, capture_output=True, timeout=WAIT)
+        if done.returncode != 0:
+            raise Failure("xwd could not take a screenshot: " + done.stderr.decode().strip())
+        return Picture(done.stdout)
+
+    def click(self, window, x, y, button=1, repeat=1):
+        self.run("mousemove", "--window", window, x, y)
+        self.run("click", "--repeat", repeat, "--delay", 150, button)
+
+    def keys(self, *names):
+        self.run("key", "--delay", 60, *names)
+
+    def type(self, text):
+        self.run("type", "--delay", 40, "--", text)
+
+    def focus(self, window, neutral_point):
+        """Gives the window the keyboard as a person does, by clicking on a blank part of it."""
+        if self.run("getwindowfocus", check=False).strip() != str(window):
+            self.click(window, *neutral_point)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+STARTED = []  # every program started, to be stopped at the end whatever happened
+
+
+class Program:
+    """The program started in a folder of its own, with the data files it needs beside it."""
+
+    def __init__(self, display, folder, args, settings=None):
+        self.display, self.folder = display, folder
+        for name in DATA_FILES:
+            source = os.path.join(args.data_dir, name)
+            if not os.path.isfile(source):
+                raise Failure(f"{source} is missing: the build makes it beside the program")
+            shutil.copy(source, folder)
+        binary = os.path.join(folder, "tessavon")
+        shutil.copy(args.program, binary)
+        if settings is not None:
+            with open(os.path.join(folder, "tessavon.ini"), "w") as f:
+                f.write(settings)
+        runtime = os.path.join(folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+        # Leaks are looked for here whatever the other tests do; the suppressions hold only the
+        # caches that the toolkit, X and font libraries keep to the end of the process.
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=1"
+        if args.suppressions:
+            env["LSAN_OPTIONS"] = (env.get("LSAN_OPTIONS", "") + ":print_suppressions=0"
+                                   ":suppressions=" + os.path.abspath(args.suppressions))
+        self.stderr_path = os.path.join(folder, "program.err")
+        with open(self.stderr_path, "wb") as err:
+            self.process = subprocess.Popen([binary], cwd=folder, env=env,
+                                            stdin=subprocess.DEVNULL, stdout=err,
+                                            stderr=subprocess.STDOUT,
+                                            preexec_fn=_die_with_parent)
+        self.window = None  # the main window, once it is shown
+        STARTED.append(self)
+
+    def output(self):
+        with open(self.stderr_path, errors="replace") as f:
+            return f.read()
+
+    def check_alive(self):
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended (status {self.process.returncode}):\n" +
+                          self.output()[-4000:])
+
+    def wait_for(self, what, condition, timeout=WAIT):
+        """Polls condition() until it gives a true value. A message box that comes up meanwhile
+        fails the wait: it is photographed, then answered, so that nothing is left blocked."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.check_alive()
+            value = condition()
+            if value:
+                return value
+            box = self.message_box()
+            if box is not None:
+                shot = self.display.screenshot(self.display.scenario + "-message-box")
+                self.answer(box)
+                raise Failure(f"a message box came up while waiting for {what} ({shot})")
+            if time.monotonic() > deadline:
+                raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+            time.sleep(0.1)
+
+    def message_box(self):
+        boxes = [w for w in self.display.visible_windows(TITLE) if w != self.window]
+        return boxes[0] if boxes else None
+
+    def answer(self, box):
+        """Presses Enter in a message box: its OK button."""
+        self.display.focus(box, (6, 6))
+        self.display.keys("Return")
+        self.wait_until_gone(box, "the message box to close")
+
+    def wait_until_gone(self, window, what):
+        deadline = time.monotonic() + WAIT
+        while window in self.display.visible_windows(TITLE) + self.display.visible_windows(
+                FIRST_USE_TITLE):
+            self.check_alive()
+            if time.monotonic() > deadline:
+                raise Failure(f"timed out waiting for {what}")
+            time.sleep(0.1)
+
+    def wait_for_main_window(self, message_boxes=0):
+        """Answers the start-up's message boxes (the load of the Dutch data fails without the
+        CD-ROM) and waits for the main window, which is far larger than any message box."""
+        answered = 0
+        deadline = time.monotonic() + WAIT
+        while self.window is None:
+            self.check_alive()
+            if time.monotonic() > deadline:
+                raise Failure("timed out waiting for the main window")
+            for window in self.display.visible_windows(TITLE):
+                if self.display.geometry(window)[0] >= MAIN_WINDOW_MIN_WIDTH:
+                    self.window = window
+                elif answered < message_boxes:
+                    self.answer(window)
+                    answered += 1
+                else:
+                    raise Failure("an unexpected message box came up at start")
+            time.sleep(0.1)
+        if answered != message_boxes:
+            raise Failure(f"{answered} message boxes came up at start, not {message_boxes}")
+        self.width, self.height = self.display.geometry(self.window)
+        self.wait_for("the main window to be drawn", lambda: self.pane(self.picture()))
+        # A blank spot of the shown page, low on the page control: clicking there only gives
+        # the window the keyboard.
+        self.display.focus(self.window, (TAB_BAR_POINT[0], self.height - 40))
+
+    def picture(self):
+        return self.display.picture(self.window)
+
+    @staticmethod
+    def pane(picture):
+        boxes = picture.white_boxes()
+        largest = max(boxes, key=lambda b: b[2] * b[3], default=None)
+        if largest is None or largest[2] < 150 or largest[3] < 150:
+            return None
+        return largest
+
+    def page_boxes(self, picture):
+        """The white boxes on the shown page (left of the output pane), top to bottom."""
+        pane = self.pane(picture)
+        if pane is None:
+            return []
+        boxes = [b for b in picture.white_boxes() if b[0] + b[2] <= pane[0] and b[1] > 30]
+        return sorted(boxes, key=lambda b: (b[1], b[0]))
+
+    def settled_page_boxes(self):
+        """The shown page's white boxes once two pictures a moment apart agree, so that a page
+        passed on the way (the wheel goes one page per notch) or a repaint under way is not
+        taken for the page wanted. Empty while the window keeps changing."""
+        last = None
+        for _ in range(8):
+            boxes = self.page_boxes(self.picture())
+            if boxes == last:
+                return boxes
+            last = boxes
+            time.sleep(0.25)
+        return []
+
+    def first_edit_box(self):
+        """The empty edit box at the top of the shown page (its whole inside blank), once the
+        page is shown: the Checking page's item box, the Batch mode page's command box."""
+        edits = [b for b in self.settled_page_boxes()
+                 if b[2] >= 100 and b[3] >= 10 and b[1] < self.height // 4]
+        return edits[0] if edits else None
+
+    def first_check_box(self):
+        squares = [b for b in self.settled_page_boxes()
+                   if 7 <= b[2] <= 20 and abs(b[2] - b[3]) <= 2]
+        return squares[0] if squares else None
+
+    def click_box(self, box):
+        x, y, w, h = box
+        self.display.click(self.window, x + min(w // 2, 40), y + h // 2)
+
+    def next_pages(self, count):
+        """Scrolls the page control's tabs on by count pages."""
+        self.display.click(self.window, *TAB_BAR_POINT, button=5, repeat=count)
+
+    def close_window(self):
+        dx, dy = CLOSE_BUTTON_FROM_BOTTOM_RIGHT
+        self.display.click(self.window, self.width - dx, self.height - dy)
+        self.wait_for_end()
+
+    def wait_for_end(self):
+        try:
+            status = self.process.wait(WAIT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end after its window was closed")
+        output = self.output()
+        for report in ("ERROR: LeakSanitizer", "ERROR: AddressSanitizer", "runtime error:"):
+            if report in output:
+                raise Failure("the program's sanitizers reported at its end:\n" + output[-6000:])
+        if status != 0:
+            raise Failure(f"the program ended with status {status}:\n" + output[-4000:])
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+# ---------------------------------------------------------------- checks on the files written
+
+def read_lines(path):
+    """The complete lines of a file (ISO 8859-1), or None while it does not exist."""
+    try:
+        with open(path, "rb") as f:
+            text = f.read().decode("latin-1")
+    except FileNotFoundError:
+        return None
+    return text.split("\n")[:-1]
+
+
+def read_lexicon(folder):
+    """Spelling -> log frequency text, from the lexicon beside the program."""
+    entries = {}
+    for line in read_lines(os.path.join(folder, "celexFRE.txt")):
+        head, _, frequency = line.rstrip("\r").partition("\t")
+        entries.setdefault(head.partition("\\")[2], frequency)
+    return entries
+
+
+def read_bigrams(folder):
+    table = {}
+    for line in read_lines(os.path.join(folder, "bigrFRE.txt")):
+        bigram, _, frequency = line.rstrip("\r").partition("\t")
+        table[bigram] = int(frequency)
+    return table
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+# ---------------------------------------------------------------- the scenarios
+
+def first_start(display, folder, args):
+    """No settings file: the first-use window comes before the main window; closed without
+    preparing, it leaves FirstUse=1 behind, and the start goes on to the Dutch data, which are
+    missing."""
+    program = Program(display, folder, args)
+    windows = program.wait_for("the first-use window",
+                               lambda: display.visible_windows(FIRST_USE_TITLE))
+    expect(not display.visible_windows(TITLE),
+           "the main window is shown before the first-use window has closed")
+    display.focus(windows[0], (6, 6))
+    display.keys("Escape")
+    program.wait_until_gone(windows[0], "the first-use window to close")
+    program.wait_for_main_window(message_boxes=1)
+    settings = read_lines(os.path.join(folder, "tessavon.ini")) or []
+    expect([s.strip() for s in settings] == ["[StartUp]", "FirstUse=1"],
+           f"tessavon.ini after a first use without preparation: {settings}")
+    program.close_window()
+
+
+def batch_command_line(display, folder, args):
+    """A command line typed on the Batch mode page and ended with Enter runs: French, a list of
+    five words with details, written to a file beside the program."""
+    program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n")
+    program.wait_for_main_window(message_boxes=1)
+    program.next_pages(3)
+    box = program.wait_for("the Batch mode page's command box", program.first_edit_box)
+    program.click_box(box)
+    display.type("-language 3 -w 1 -l 5 mots.prn true go!")
+    display.keys("Return")
+    # The box is emptied once the line has been taken (right of where the caret may blink).
+    x, y, w, h = box
+    program.wait_for("the command box to be emptied by Enter (the line was not taken)",
+                     lambda: program.picture().is_white(x + 12, y + 2, x + w - 2, y + h - 2))
+    list_path = os.path.join(folder, "mots.prn")
+    lines = program.wait_for(
+        "the list file mots.prn (Enter in the command box should run the line)",
+        lambda: (lambda l: l if l is not None and len(l) >= 5 else None)(
+            read_lines(list_path)))
+    expect(len(lines) == 5, f"the list holds {len(lines)} lines, not 5: {lines}")
+    lexicon = read_lexicon(folder)
+    for line in lines:
+        # spelling, log frequency, neighbours, bigram sum, bigram count, bigrams, frequencies
+        fields = line.split(" ")
+        word = fields[0]
+        expect(len(word) == 5 and word in lexicon,
+               f"list line {line!r}: not a five-letter word of the French lexicon")
+        expect(abs(float(fields[1]) - float(lexicon[word])) < 1e-3,
+               f"list line {line!r}: the frequency is not the lexicon's {lexicon[word]}")
+        n = int(fields[2])
+        bigrams = [word[i:i + 2] for i in range(4)]
+        expect(fields[4 + n] == "4" and fields[5 + n:9 + n] == bigrams and
+               len(fields) == 13 + n,
+               f"list line {line!r}: the details do not describe {word}")
+    program.close_window()
+
+
+def check_french_item_with_log(display, folder, args):
+    """On the Options page: logging on, French chosen; on the Checking page a French word is
+    checked; the log file holds the check's report."""
+    program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n")
+    program.wait_for_main_window(message_boxes=1)
+    # The first check box of the Options page is "Write program output to file"; the
+    # language box comes just before it in the keyboard order. End picks its last item,
+    # French.
+    log_box = program.wait_for("the Options page's check boxes", program.first_check_box)
+    program.click_box(log_box)
+    display.keys("shift+Tab", "End")
+    program.next_pages(2)
+    box = program.wait_for("the Checking page's item box", program.first_edit_box)
+    program.click_box(box)
+    display.type("maison")
+    # From the item box: "Check as", the cross-language box, then "Check!".
+    display.keys("Tab", "Tab", "Tab", "space")
+
+    log_path = os.path.join(folder, "TVN_LOG.prn")
+    lexicon, bigrams = read_lexicon(folder), read_bigrams(folder)
+    pairs = [("maison"[i:i + 2]) for i in range(5)]
+    bigram_line = ("          +Summated type bigram frequency <" + " ".join(pairs) +
+                   "> in the CELEX: " + str(sum(bigrams[p] for p in pairs)))
+
+    def report():
+        lines = read_lines(log_path) or []
+        if "     -Checking word/non-word..." not in lines:
+            return None
+        start = lines.index("     -Checking word/non-word...")
+        block = lines[start:start + 7]
+        return block if len(block) == 7 else None
+
+    block = program.wait_for("the check's report in the log file TVN_LOG.prn", report)
+    log_frequency = float(lexicon["maison"])
+    expected = [
+        r"     -Checking word/non-word\.\.\.",
+        re.escape("          +Results for the word 'maison'"),
+        re.escape("          +Log Frequency Per Million: %-9.4f" % log_frequency),
+        re.escape("          +Frequency Per Million: ") + r"(\d+\.\d{4})\s*",
+        re.escape("          +Number of neighbors in the CELEX: ") + r"\d+ *",
+        re.escape(bigram_line),
+        "",
+    ]
+    for line, pattern in zip(block, expected):
+        match = re.fullmatch(pattern, line)
+        expect(match, f"log line {line!r} does not read {pattern!r}; the report:\n" +
+               "\n".join(block))
+        if match.groups():
+            expect(abs(float(match.group(1)) - 10 ** log_frequency) < 0.01,
+                   f"log line {line!r}: not 10 to the power {log_frequency}")
+    program.close_window()
+
+
+SCENARIOS = {
+    "first_start": first_start,
+    "batch_command_line": batch_command_line,
+    "check_french_item_with_log": check_french_item_with_log,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--data-dir", required=True)
+    parser.add_argument("--out-dir", required=True)
+    parser.add_argument("--suppressions")
+    parser.add_argument("--keep", action="store_true", help="keep the scenario's folder")
+    args = parser.parse_args()
+
+    folder = tempfile.mkdtemp(prefix=f"tessavon-e2e-{args.scenario}-")
+    display = None
+    # ctest stops a test that runs too long with a signal: end the children first.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(f"{args.scenario}: stopped"))
+    try:
+        display = Display(folder, args.out_dir, args.scenario)
+        SCENARIOS[args.scenario](display, folder, args)
+        print(f"{args.scenario}: passed")
+        return 0
+    except Failure as failure:
+        print(f"{args.scenario}: FAILED: {failure}", file=sys.stderr)
+        if display is not None:
+            try:
+                print("screenshot: " + display.screenshot(args.scenario + "-failure"),
+                      file=sys.stderr)
+            except (Failure, OSError, subprocess.SubprocessError) as error:
+                print(f"no screenshot: {error}", file=sys.stderr)
+        print(f"the scenario's folder: {folder}", file=sys.stderr)
+        args.keep = True
+        return 1
+    finally:
+        for program in STARTED:
+            program.stop()
+        if display is not None:
+            display.close()
+        if not args.keep:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
