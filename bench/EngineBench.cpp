@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -187,6 +189,11 @@ BENCHMARK(BM_LoadLexicon)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The output pane's benchmarks show a real widget.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  // As the program entry does: the C library prints numbers with a point again.
+  std::setlocale(LC_NUMERIC, "C");
   if (!frenchDataPresent(programFolder())) return 1;
   measureEngineMemory();
   benchmark::RunSpecifiedBenchmarks();

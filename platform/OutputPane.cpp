@@ -1,5 +1,6 @@
 #include "platform/OutputPane.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -24,6 +25,13 @@ void OutputPane::setLines(std::vector<std::string> lines) {
   notify(Change::Reset);
 }
 
+void OutputPane::removeFirstLines(int count) {
+  if (count <= 0) return;
+  const auto removed = std::min<std::size_t>(static_cast<std::size_t>(count), lines_.size());
+  lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(removed));
+  notify(Change::FirstLinesRemoved);
+}
+
 void OutputPane::clear() {
   lines_.clear();
   notify(Change::Reset);
@@ -35,10 +43,8 @@ void OutputPane::notify(Change change) {
 
 void appendTrimmedLine(OutputPane* pane, const std::string& line) {
   if (pane == nullptr) return;
-  if (pane->lineCount() >= kPaneTrimThreshold) {
-    const std::vector<std::string>& all = pane->lines();
-    pane->setLines(std::vector<std::string>(all.end() - kPaneLinesKept, all.end()));
-  }
+  if (pane->lineCount() >= kPaneTrimThreshold)
+    pane->removeFirstLines(pane->lineCount() - kPaneLinesKept);
   pane->appendLine(line);
 }
 

@@ -12,7 +12,8 @@ namespace platform {
 
 class OutputPane {
  public:
-  enum class Change { LineAppended, LastLineExtended, Reset };
+  // FirstLinesRemoved: the oldest lines went; the others stayed as they were.
+  enum class Change { LineAppended, LastLineExtended, FirstLinesRemoved, Reset };
   using Listener = std::function<void(Change)>;
 
   int lineCount() const { return static_cast<int>(lines_.size()); }
@@ -22,6 +23,7 @@ class OutputPane {
   // Progress marks go onto the last line; an empty pane first gets an empty line to hold them.
   void appendToLastLine(const std::string& text);
   void setLines(std::vector<std::string> lines);
+  void removeFirstLines(int count);
   void clear();
 
   void setListener(Listener listener) { listener_ = std::move(listener); }

@@ -606,7 +606,11 @@ TEST_P(TimeLimit, StopsOnlyOnceTheLimitIsPassed) {
 // Passes read 10, 20, 30, 40 s: exactly 30 goes on.
 INSTANTIATE_TEST_SUITE_P(ExactlyEqualContinues, TimeLimit,
                          ::testing::Values(TimeLimitCase{30, 10000, 3}, TimeLimitCase{29, 10000, 2},
-                                           TimeLimitCase{3, 500, 6}));
+                                           TimeLimitCase{3, 500, 6}),
+                         [](const ::testing::TestParamInfo<TimeLimitCase>& info) {
+                           return "Limit" + std::to_string(info.param.limitSeconds) + "sReading" +
+                                  std::to_string(info.param.millisecondsPerReading) + "ms";
+                         });
 
 // ---- Base words ----
 

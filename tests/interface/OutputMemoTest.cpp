@@ -1,9 +1,13 @@
 // The output pane view follows its line model: appended lines, a growing last line, resets and
-// the trimming of the writers; Tab in it moves the focus.
+// the trimming of the writers, also when lines come faster than it shows them; a very long line
+// wraps as plain text does and copies as it is; Tab in the pane moves the focus.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "interface/OutputMemo.h"
@@ -12,6 +16,25 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// Where each screen line of the view's first line starts, counted in the line's own characters
+// (the view may hold marks of its own between them).
+std::vector<int> screenLineStarts(QPlainTextEdit& view) {
+  QApplication::processEvents();
+  const QTextBlock block = view.document()->firstBlock();
+  view.document()->documentLayout()->blockBoundingRect(block);
+  const QTextLayout* layout = block.layout();
+  const QString text = block.text();
+  std::vector<int> starts;
+  int counted = 0;
+  int at = 0;
+  for (int i = 0; i < layout->lineCount(); ++i) {
+    for (const int start = layout->lineAt(i).textStart(); at < start; ++at)
+      if (text[at] != QChar(0x200B)) ++counted;
+    starts.push_back(counted);
+  }
+  return starts;
+}
 
 class OutputMemoTest : public ::testing::Test {
  protected:
@@ -54,6 +77,45 @@ TEST_F(OutputMemoTest, KeepsStepWithTheWritersTrimming) {
   for (int i = 0; i < 520; ++i) platform::appendTrimmedLine(&model, std::to_string(i));
   EXPECT_EQ(memo->shownLines(), model.lines());
   EXPECT_EQ(memo->shownLines().front(), "100");
+}
+
+TEST_F(OutputMemoTest, LinesTypedIntoThePaneGiveWayToTheModelsLines) {
+  memo->show();
+  model.appendLine("first");
+  testing_support::giveFocus(memo.get());
+  testing_support::pressFocusedKey(Qt::Key_Return, "\r");
+  testing_support::typeIntoFocus("typed");
+  for (int i = 0; i < 520; ++i) {
+    platform::appendTrimmedLine(&model, std::to_string(i));
+    if (i == 300) QApplication::processEvents();
+  }
+  EXPECT_EQ(memo->shownLines(), model.lines());
+}
+
+TEST_F(OutputMemoTest, AVeryLongLineWrapsAsPlainTextDoesAndCopiesAsItIs) {
+  const std::string line =
+      "BATCH ERROR: unrecognised command or to few arguments: " + std::string(20000, 'x') +
+      " go! " + std::string(9000, '-') + " end";
+  const auto showAlike = [](QPlainTextEdit& view) {
+    view.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(378, 480);
+    view.show();
+  };
+  showAlike(*memo);
+  model.appendLine(line);
+  QPlainTextEdit plain;
+  showAlike(plain);
+  plain.setPlainText(QString::fromLatin1(line.data(), qsizetype(line.size())));
+  EXPECT_EQ(memo->shownLines(), (Lines{line}));
+  const std::vector<int> starts = screenLineStarts(plain);
+  EXPECT_GT(starts.size(), 100u);
+  EXPECT_EQ(screenLineStarts(*memo), starts);
+  testing_support::giveFocus(memo.get());
+  testing_support::pressFocusedKey(Qt::Key_A, "\x01", Qt::ControlModifier);
+  testing_support::pressFocusedKey(Qt::Key_C, "\x03", Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toLatin1().toStdString(), line);
 }
 
 TEST_F(OutputMemoTest, ShowsLatin1TextAndWhatTheModelHeldBeforeAttaching) {

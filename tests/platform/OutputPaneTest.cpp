@@ -1,6 +1,6 @@
-#include "platform/OutputPane.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/OutputPane.h"
 
 namespace {
 
@@ -20,7 +20,10 @@ TEST(OutputPaneTest, TrimsToFourHundredOnceFiveHundredAreHeld) {
     int after;
     std::string first;
   } cases[] = {
-      {0, 1, "new"}, {499, 500, "0"}, {500, 401, "100"}, {650, 401, "250"},
+      {0, 1, "new"},
+      {499, 500, "0"},
+      {500, 401, "100"},
+      {650, 401, "250"},
   };
   for (const Case& c : cases) {
     OutputPane pane = paneWith(c.before);
@@ -31,7 +34,9 @@ TEST(OutputPaneTest, TrimsToFourHundredOnceFiveHundredAreHeld) {
   }
 }
 
-TEST(OutputPaneTest, NullPaneTakesNothing) { platform::appendTrimmedLine(nullptr, "x"); }
+TEST(OutputPaneTest, NullPaneTakesNothing) {
+  platform::appendTrimmedLine(nullptr, "x");
+}
 
 TEST(OutputPaneTest, ListenerSeesEveryChange) {
   OutputPane pane;
@@ -40,10 +45,12 @@ TEST(OutputPaneTest, ListenerSeesEveryChange) {
   pane.appendToLastLine("+");
   pane.appendLine("a");
   pane.appendToLastLine("+");
+  pane.removeFirstLines(1);
   pane.clear();
   EXPECT_EQ(seen, (std::vector<OutputPane::Change>{
                       OutputPane::Change::LineAppended, OutputPane::Change::LineAppended,
-                      OutputPane::Change::LastLineExtended, OutputPane::Change::Reset}));
+                      OutputPane::Change::LastLineExtended, OutputPane::Change::FirstLinesRemoved,
+                      OutputPane::Change::Reset}));
   EXPECT_EQ(pane.lineCount(), 0);
 }
 
