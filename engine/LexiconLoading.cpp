@@ -2,13 +2,13 @@
 // positional bigram counts. A lexicon or bigram file that does not read as its format says, or
 // that goes beyond the engine's capacities, is refused with the file and the line, and the
 // engine is then not loaded; the tables of the last completed load are kept until one completes.
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <locale>
+#include <sstream>
 #include <string_view>
 
+#include "engine/DataFiles.h"
 #include "engine/LexiconIndexes.h"
 #include "engine/NumberText.h"
 #include "engine/Tessavon.h"
@@ -17,36 +17,15 @@
 
 namespace {
 
-struct LanguageFiles {
-  const char* name;
-  const char* lexicon;
-  const char* bigrams;
-  const char* positional;
-  const char* source;  // the database the lexicon comes from, as the progress lines name it
-};
-
-const LanguageFiles& filesOf(int language) {
-  static const std::array<LanguageFiles, 4> files = {{
-      {"Dutch", "celexDUT.txt", "bigrDUT.txt", "biposDUT.txt", "Celex"},
-      {"English", "celexENG.txt", "bigrENG.txt", "biposENG.txt", "Celex"},
-      {"French", "celexFRE.txt", "bigrFRE.txt", "biposFRE.txt", "Lexique"},
-      {"German", "celexGER.txt", "bigrGER.txt", "biposGER.txt", "Celex"},
-  }};
-  return files[static_cast<size_t>(language - 1)];
-}
-
-// White space as the C library's readers see it, whatever the locale.
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+using dataFiles::isFieldSpace;
 
 void skipSpace(std::string_view text, size_t& at) {
-  while (at < text.size() && isSpace(text[at])) ++at;
+  while (at < text.size() && isFieldSpace(text[at])) ++at;
 }
 
 std::string_view takeWord(std::string_view text, size_t& at) {
   size_t begin = at;
-  while (at < text.size() && !isSpace(text[at])) ++at;
+  while (at < text.size() && !isFieldSpace(text[at])) ++at;
   return text.substr(begin, at - begin);
 }
 
@@ -79,11 +58,11 @@ bool onlySpaceLeft(std::string_view text, size_t at) {
 
 bool Tessavon::openLexicon() {
   lexiconLoaded = false;
-  if (language < Dutch || language > German) {
+  if (!dataFiles::isLanguage(language)) {
     reportError("illegal language choice");
     return false;
   }
-  const LanguageFiles& files = filesOf(language);
+  const dataFiles::LanguageFiles& files = dataFiles::filesOf(language);
   const bool french = language == French;
   writeLine("     -Opening dictionary...");
 
@@ -95,7 +74,7 @@ bool Tessavon::openLexicon() {
     return false;
   }
   bigramPath = dataDirectory + files.bigrams;
-  const unsigned alphabetSize = french ? kFrenchLetters : kLatinLetters;
+  const unsigned alphabetSize = static_cast<unsigned>(dataFiles::alphabetSize(language));
   std::vector<std::string> names;
   std::vector<int> counts;
   const bool loaded = readBigramFile(alphabetSize, names, counts) && [&] {
@@ -199,10 +178,8 @@ bool Tessavon::readLexicon() {
                     "not a length, a backslash, a spelling, a tab and a log frequency");
       return false;
     }
-    if (spelling.size() > static_cast<size_t>(kMaxSpellingLength)) {
-      reportBadLine(
-          lexiconPath, i + 1,
-          "a spelling of more than " + std::to_string(kMaxSpellingLength) + " characters");
+    if (const std::string problem = dataFiles::spellingProblem(spelling); !problem.empty()) {
+      reportBadLine(lexiconPath, i + 1, problem);
       return false;
     }
     if (length != static_cast<int>(spelling.size())) {
@@ -220,21 +197,24 @@ bool Tessavon::readLexicon() {
   spellingLengths = std::move(newLengths);
   logFrequencies = std::move(newFrequencies);
 
-  const LanguageFiles& files = filesOf(language);
+  const dataFiles::LanguageFiles& files = dataFiles::filesOf(language);
   writeLine(std::string("          +Language selected: ") + files.name);
   writeLine(std::string("          +Number of ") + files.source +
             " lines read: " + unsignedToText5(static_cast<std::uint32_t>(entryCount)));
   return true;
 }
 
-// The positional counts keep the old rule: a file that is missing or cannot be read to its end
-// is reported, and the counts not read stay 0; the load completes all the same.
+// A positional file that is missing or cannot be read to its end is reported, and the counts not
+// read stay 0; the load completes all the same.
 int Tessavon::readPositionalBigrams(const std::string& fileName, unsigned alphabetSize) {
   for (auto& row : firstBigramTable) row.fill(0);
   for (auto& row : lastBigramTable) row.fill(0);
-  std::ifstream in(dataDirectory + fileName);
+  // The same reader as the other data files, which refuses a folder, a device or a pipe that
+  // would block the load.
+  std::string bytes;
+  bool complete = platform::readFileBytes(dataDirectory + fileName, bytes);
+  std::istringstream in(bytes);
   in.imbue(std::locale::classic());
-  bool complete = static_cast<bool>(in);
   for (unsigned i = 0; complete && i < alphabetSize * alphabetSize; ++i) {
     std::string text;
     int count = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/CountingAlgorithms.h"
+#include "engine/DataFiles.h"
 #include "engine/NumberText.h"
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
@@ -15,8 +16,8 @@
 
 namespace search {
 
-const char kFrenchAlphabet[40] =
-    "abcdefghijklmnopqrstuvwxyz\xFC\xE9\xE2\xE0\xE7\xEA\xEB\xE8\xEF\xEE\xF4\xFB\xF9";
+// French draws its random letters from its whole alphabet, in bigram order.
+using dataFiles::kFrenchAlphabet;
 
 namespace {
 
@@ -54,15 +55,16 @@ bool fillPositions(Tessavon& engine, bool usePattern, bool noLetterLeft) {
   return true;
 }
 
+}  // namespace
+
 float secondsSinceStart() {
   return static_cast<float>(platform::millisecondsSinceStart() * 0.001);
 }
 
 float secondsElapsed(const Tessavon& engine) {
-  return static_cast<float>(platform::millisecondsSinceStart() * 0.001 - engine.searchStartTime);
+  // A double reading less the float start could fall below zero where the start rounded up.
+  return secondsSinceStart() - engine.searchStartTime;
 }
-
-}  // namespace
 
 BaseDraw baseDrawFor(const Tessavon& engine, bool listItem) {
   return listItem && engine.wildcardOn != 0 ? BaseDraw::UniformRandom : BaseDraw::LibraryDraws;

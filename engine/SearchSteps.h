@@ -13,9 +13,6 @@ class Tessavon;
 
 namespace search {
 
-// The 39 letters of French in draw order: a to z, then the accented letters in Latin-1.
-extern const char kFrenchAlphabet[40];
-
 // A lexicon position from the uniform generator: the integer part of u * entryCount, computed in
 // double. 0 for an empty lexicon (the draw is still made).
 int drawLexiconPosition(int entryCount);
@@ -28,6 +25,14 @@ void fillListItem(const Tessavon& engine, const std::string& spelling, wordData&
 // Every distinct neighbour of an item of the given length, in lexicon order: the spellings the
 // neighbour count finds, without the limit of its stored slots.
 std::vector<std::string> allNeighbours(const Tessavon& engine, int length, const std::string& item);
+
+// ---- Search times ----
+
+// The millisecond clock in seconds, as a float. A search's start and every later reading are taken
+// this way, in the same precision, so that an elapsed time is never below zero.
+float secondsSinceStart();
+// The seconds since searchStartTime.
+float secondsElapsed(const Tessavon& engine);
 
 // ---- Words ----
 

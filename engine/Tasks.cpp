@@ -1,16 +1,16 @@
-// The engine's one entry point for work: run() refuses without loaded data or with texts the
-// task cannot take, copies the item, the wildcard and the forbidden letters into the work
-// buffers and dispatches on the task code. The two list tasks are carried out here: one search
-// per item and one line per item in the list file.
+// The engine's one entry point for work: run() refuses without loaded data, with texts the task
+// cannot take or with the open log file as its list, copies the item, the wildcard and the
+// forbidden letters into the work buffers and dispatches on the task code. The two list tasks are
+// carried out here: one search per item and one line per item in the list file.
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
 
 #include "engine/Tessavon.h"
+#include "platform/FileWriter.h"
 #include "platform/NumberFormat.h"
 #include "platform/ShownFileName.h"
-#include "platform/TextFile.h"
 
 namespace {
 
@@ -37,14 +37,28 @@ bool acceptsTexts(Tessavon& engine) {
   }
   if (!isGenerationTask(engine.task)) return true;
   if (engine.wildcardOn != 0) {
-    const int letters = isWordTask(engine.task) ? engine.wordLength : engine.nonWordLength;
-    if (static_cast<long long>(engine.wildcard.size()) != letters) {
+    // A word search reads the pattern up to the word's length: a longer pattern's end is
+    // ignored and a shorter one matches no entry. A non-word is built from it letter by letter
+    // and needs it whole.
+    if (isWordTask(engine.task)) {
+      if (engine.wildcard.size() > kMaxItemCharacters) {
+        engine.reportError("wildcard is longer than 49 characters!");
+        return false;
+      }
+    } else if (static_cast<long long>(engine.wildcard.size()) != engine.nonWordLength) {
       engine.reportError("wildcard does not match required number of letters!");
       return false;
     }
   }
   if (engine.forbiddenLettersOn != 0 && engine.forbiddenLetters.size() > kMaxForbiddenLetters) {
     engine.reportError("more than 38 forbidden letters!");
+    return false;
+  }
+  // Emptying the list file would cut the log under its open stream.
+  if ((engine.task == W_Generation_List || engine.task == NW_Generation_List) &&
+      engine.isOpenLogFile(engine.listFileName)) {
+    engine.reportError("list file is the open log file: " +
+                       platform::shownFileName(engine.listFileName));
     return false;
   }
   return true;
@@ -93,9 +107,8 @@ void runList(Tessavon& engine, const ListTexts& texts, ItemSearch searchForItem)
   engine.writeLine(texts.firstLine);
   // Binary, so that every line ends with LF on every platform.
   std::ofstream file;
-  if (platform::isFaithfulPath(engine.listFileName))
-    file.open(engine.listFileName, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!file.is_open()) {
+  // A pipe or a device named as the list would block the program or swallow the list.
+  if (!platform::openForWriting(file, engine.listFileName)) {
     // Running on without a file would report the list as done while nothing was kept.
     engine.reportError("Error on opening " + platform::shownFileName(engine.listFileName));
     return;

@@ -9,10 +9,10 @@
 #include "engine/LexiconIndexes.h"
 #include "engine/uniformRandom.h"
 #include "platform/Clock.h"
+#include "platform/FileWriter.h"
 #include "platform/LibraryRandom.h"
 #include "platform/MessageBox.h"
 #include "platform/ShownFileName.h"
-#include "platform/TextFile.h"
 
 Tessavon::Tessavon(platform::OutputPane* outputMemo)
     : outputMemo(outputMemo),
@@ -127,14 +127,19 @@ bool Tessavon::openLogFile(const std::string& name) {
   }
   logStream.reset();
   auto stream = std::make_unique<std::ofstream>();
-  if (platform::isFaithfulPath(name)) stream->open(name, std::ios::out | std::ios::trunc);
-  if (!stream->is_open()) {
+  // A pipe or a device named as the log would block the program for good.
+  if (!platform::openForWriting(*stream, name, std::ios::out)) {
     reportError("error on creating logfile " + platform::shownFileName(name));
     loggingOn = false;
     return false;
   }
   logStream = std::move(stream);
   logFileName = name;
+  logFilePath = platform::absolutePath(name);
   loggingOn = true;
   return true;
+}
+
+bool Tessavon::isOpenLogFile(const std::string& path) const {
+  return logStream != nullptr && platform::isSameFile(path, logFilePath);
 }

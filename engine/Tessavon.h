@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataFiles.h"
 #include "engine/LexicalCodes.h"
 #include "engine/wordData.h"
 #include "platform/OutputPane.h"
@@ -21,14 +22,14 @@ class LexiconIndexes;
 class Tessavon {
  public:
   // Capacities. A load refuses data beyond them with a message; nothing is overrun.
-  static constexpr int kMaxEntries = 250000;
-  static constexpr int kMaxSpellingLength = 49;
+  static constexpr int kMaxEntries = dataFiles::kMaxEntries;
+  static constexpr int kMaxSpellingLength = dataFiles::kMaxSpellingLength;
   static constexpr int kNeighbourSlots = 40;
   static constexpr int kMaxCheckedItemLength = 40;
-  static constexpr int kLatinLetters = 26;
-  static constexpr int kFrenchLetters = 39;
-  static constexpr int kLatinBigrams = kLatinLetters * kLatinLetters;
-  static constexpr int kFrenchBigrams = kFrenchLetters * kFrenchLetters;
+  static constexpr int kLatinLetters = dataFiles::kLatinLetters;
+  static constexpr int kFrenchLetters = dataFiles::kFrenchLetters;
+  static constexpr int kLatinBigrams = dataFiles::kLatinBigrams;
+  static constexpr int kFrenchBigrams = dataFiles::kFrenchBigrams;
 
   explicit Tessavon(platform::OutputPane* outputMemo);
   Tessavon(const Tessavon& other);
@@ -42,6 +43,8 @@ class Tessavon {
   void writeLine(const std::string& line);
   void reportError(const std::string& message);
   bool openLogFile(const std::string& name);
+  // True when a log file is open and path names that same file, however it is written.
+  bool isOpenLogFile(const std::string& path) const;
 
   // Language data.
   bool openLexicon();
@@ -174,6 +177,8 @@ class Tessavon {
   std::string joinedBigrams() const;
 
   std::string logFileName;
+  // The open log file's absolute name, which still finds it after the current folder changed.
+  std::string logFilePath;
   // Lines of the lexicon file between counting and reading; emptied by the load.
   std::vector<std::string> lexiconLines;
   const CountingAlgorithms* algorithms_;

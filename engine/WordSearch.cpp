@@ -10,7 +10,6 @@
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
 #include "engine/uniformRandom.h"
-#include "platform/Clock.h"
 
 namespace search {
 namespace {
@@ -163,20 +162,16 @@ void startWordSearch(Tessavon& engine) {
   engine.inLexicon = 1;
 }
 
-float secondsSinceStart() {
-  return static_cast<float>(platform::millisecondsSinceStart() * 0.001);
-}
-
 }  // namespace
 
 void Tessavon::findWord() {
   startWordSearch(*this);
-  searchStartTime = secondsSinceStart();
+  searchStartTime = search::secondsSinceStart();
   writeLine("     -Searching ...");
   const bool found = search::runWordSearch(*this, true);
 
   writeLine("");
-  searchTime = static_cast<float>(platform::millisecondsSinceStart() * 0.001 - searchStartTime);
+  searchTime = search::secondsElapsed(*this);
   writeLine("          +Total search time: " + floatToText4(searchTime) + " seconds");
   if (found) {
     writeLine("          +Found word which meets specified criteria: " + wordBuffer);

@@ -1,17 +1,15 @@
-// Runs any bytes as a batch file of command lines against one record, line by line as a batch file
-// is run, so that one line's effect on the record meets the next line's commands.
+// Runs any bytes as a batch file of command lines against one record, through the reader a batch
+// run uses, so that one line's effect on the record meets the next line's commands and the
+// file's encoding is decided as for a real file.
 #include "fuzz/FuzzSupport.h"
+#include "parameters/BatchFile.h"
 #include "parameters/Parameters.h"
 #include "platform/OutputPane.h"
-#include "platform/TextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-  fuzzing::scratchFolder();
+  const std::string path = fuzzing::writeScratchFile("fuzzed.mfi", fuzzing::asText(data, size));
   platform::OutputPane pane;
   Parameters record(&pane);
-  for (const std::string& line : platform::splitLines(fuzzing::asText(data, size))) {
-    if (!record.executeCommandLine(line)) record.writeLine("");
-    record.goRequested = false;
-  }
+  runBatchFile(record, path, [] {});
   return 0;
 }

@@ -3,14 +3,14 @@
 // the well-formed one, so that the lexicon and positional readers are reached often.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "engine/DataFiles.h"
 #include "engine/Tessavon.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
 
 std::string wellFormedBigrams(int language) {
-  std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
-  if (language == French) alphabet += "\xfc\xe9\xe2\xe0\xe7\xea\xeb\xe8\xef\xee\xf4\xfb\xf9";
+  const std::string alphabet = dataFiles::alphabetOf(language);
   std::string text;
   for (char a : alphabet)
     for (char b : alphabet)
@@ -24,14 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
   const int language = 1 + input.ConsumeIntegralInRange<int>(0, 3);
   const bool ownBigrams = input.ConsumeBool();
-  const char* tag[] = {"DUT", "ENG", "FRE", "GER"};
   std::string lexicon = input.ConsumeRandomLengthString(1 << 16);
   std::string positional = input.ConsumeRandomLengthString(1 << 16);
   std::string bigrams =
       ownBigrams ? input.ConsumeRemainingBytesAsString() : wellFormedBigrams(language);
-  fuzzing::writeScratchFile(std::string("celex") + tag[language - 1] + ".txt", lexicon);
-  fuzzing::writeScratchFile(std::string("bigr") + tag[language - 1] + ".txt", bigrams);
-  fuzzing::writeScratchFile(std::string("bipos") + tag[language - 1] + ".txt", positional);
+  const dataFiles::LanguageFiles& files = dataFiles::filesOf(language);
+  fuzzing::writeScratchFile(files.lexicon, lexicon);
+  fuzzing::writeScratchFile(files.bigrams, bigrams);
+  fuzzing::writeScratchFile(files.positional, positional);
 
   Tessavon engine(nullptr);
   engine.dataDirectory = fuzzing::scratchFolder();

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/DataFiles.h"
 #include "installForm/PrepareCelex.h"
 #include "platform/MessageBox.h"
 #include "platform/PathLookup.h"
@@ -30,14 +31,13 @@ namespace {
 struct Step {
   const char* label;
   const char* input;  // below the CD-ROM's folder
-  const char* lexicon;
-  int language;
+  LanguageCode language;
 };
 
 constexpr Step kSteps[] = {
-    {"preprocessing English celex file...", "english/efl/EFL.CD", "celexENG.txt", 2},
-    {"preprocessing Dutch celex file...", "dutch/dfl/DFL.CD", "celexDUT.txt", 1},
-    {"preprocessing German celex file...", "german/gfl/GFL.CD", "celexGER.txt", 4},
+    {"preprocessing English celex file...", "english/efl/EFL.CD", English},
+    {"preprocessing Dutch celex file...", "dutch/dfl/DFL.CD", Dutch},
+    {"preprocessing German celex file...", "german/gfl/GFL.CD", German},
 };
 
 // A folder where the CD-ROM seems to be mounted already (its English file is found below it), to
@@ -196,7 +196,8 @@ void TInstallerForm::GoButtonClick() {
   for (const Step& step : kSteps) {
     showTask(step.label);
     const std::string input = platform::findPathIgnoringCase(folder, step.input);
-    if (!converter->convertLexicon(input, TargetFolder + step.lexicon, step.language)) {
+    const std::string lexicon = TargetFolder + dataFiles::filesOf(step.language).lexicon;
+    if (!converter->convertLexicon(input, lexicon, step.language)) {
       Installed = false;
       converter.reset();
       converting_ = false;

@@ -10,41 +10,15 @@
 #include <iterator>
 #include <numeric>
 
+#include "engine/DataFiles.h"
 #include "engine/LexicalCodes.h"
+#include "platform/FileSet.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextFile.h"
 
 namespace {
 
 const char* const kCountingText = "counting bigrams...                             ";
-
-// The French alphabet after a to z, as ISO 8859-1 bytes: ü é â à ç ê ë è ï î ô û ù.
-const char kFrenchExtraLetters[] = "\xFC\xE9\xE2\xE0\xE7\xEA\xEB\xE8\xEF\xEE\xF4\xFB\xF9";
-
-struct DataFileNames {
-  const char* bigram;
-  const char* positional;
-};
-
-DataFileNames dataFileNames(int language) {
-  switch (language) {
-    case Dutch:
-      return {"bigrDUT.txt", "biposDUT.txt"};
-    case English:
-      return {"bigrENG.txt", "biposENG.txt"};
-    case French:
-      return {"bigrFRE.txt", "biposFRE.txt"};
-    default:
-      return {"bigrGER.txt", "biposGER.txt"};
-  }
-}
-
-std::string alphabetOf(int language) {
-  std::string letters;
-  for (char c = 'a'; c <= 'z'; ++c) letters += c;
-  if (language == French) letters += kFrenchExtraLetters;
-  return letters;
-}
 
 std::string folderOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -56,18 +30,30 @@ std::string partialName(const std::string& path) {
   return path + ".partial";
 }
 
-void removeQuietly(const std::string& path) {
+// Removes a working file, or a link in its place; a folder of that name is left alone.
+void removeWorkingFile(const std::string& path) {
   std::error_code ignored;
-  std::filesystem::remove(path, ignored);
+  const auto status = std::filesystem::symlink_status(path, ignored);
+  if (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status))
+    std::filesystem::remove(path, ignored);
 }
 
-bool writeWholeFile(const std::string& path, const std::string& bytes) {
-  if (!platform::isFaithfulPath(path)) return false;
+// A stale file of the same name (left by a conversion that was killed, say) is removed first, so
+// that a link there is replaced, not followed.
+bool writeWholeFile(const std::string& path, const std::string& bytes, std::string* error) {
+  if (!platform::isFaithfulPath(path)) {
+    *error = path + ": not a usable file name";
+    return false;
+  }
+  removeWorkingFile(path);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  if (out) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out.fail()) return true;
+  }
+  *error = path + ": cannot be written";
+  return false;
 }
 
 char lowerLatin(char c) {
@@ -165,9 +151,7 @@ class LineCursor {
   }
 
  private:
-  static bool isWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-  }
+  static bool isWhiteSpace(char c) { return dataFiles::isFieldSpace(c); }
   static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
   const std::string& line_;
@@ -208,63 +192,91 @@ class BusyGuard {
 PrepareCelex::PrepareCelex(ProgressSeam progress) : progress(std::move(progress)) {}
 
 bool PrepareCelex::convertLexicon(const std::string& inputPath, const std::string& lexiconPath,
-                                  int language) {
-  if (busy) return false;
+                                  int language, std::string* error) {
+  std::string reason;
+  const bool converted = convert(inputPath, lexiconPath, language, &reason);
+  if (!converted && error != nullptr) *error = reason;
+  return converted;
+}
+
+bool PrepareCelex::convert(const std::string& inputPath, const std::string& lexiconPath,
+                           int language, std::string* error) {
+  if (busy) return fail(error, "a conversion is already running");
   BusyGuard guard(busy);
 
   this->language = language;
   clearTables();
   resetProgress();
-  if (language < Dutch || language > German) return false;
+  if (!dataFiles::isLanguage(language))
+    return fail(error, "language " + std::to_string(language) +
+                           " is none of 1 Dutch, 2 English, 3 French and 4 German");
+
+  inputFileName = inputPath;
+  const dataFiles::LanguageFiles& names = dataFiles::filesOf(language);
+  const std::string folder = folderOf(lexiconPath);
+  // Working files left by a conversion that was killed go first, whatever becomes of this one.
+  for (const std::string& target : {lexiconPath, folder + names.bigrams, folder + names.positional})
+    removeWorkingFile(partialName(target));
 
   std::string text;
-  if (!platform::readFileBytes(inputPath, text)) return false;
+  if (!platform::readFileBytes(inputPath, text))
+    return fail(error, inputPath + ": cannot be read (missing, not a regular file or unreadable)");
   inputSize = static_cast<long long>(text.size());
-  if (!readTable(text)) return false;
+  if (!readTable(text, error)) return false;
   entryCount = lineCount;
-  if (!computeLogFrequencies()) return false;
+  if (!computeLogFrequencies(error)) return false;
 
-  const DataFileNames names = dataFileNames(language);
-  const std::string folder = folderOf(lexiconPath);
   lexiconFileName = lexiconPath;
-  bigramFileName = folder + names.bigram;
+  bigramFileName = folder + names.bigrams;
   positionalFileName = folder + names.positional;
 
   const std::string lexiconPartial = partialName(lexiconFileName);
   const std::string bigramPartial = partialName(bigramFileName);
   const std::string positionalPartial = partialName(positionalFileName);
   auto giveUp = [&] {
-    removeQuietly(lexiconPartial);
-    removeQuietly(bigramPartial);
-    removeQuietly(positionalPartial);
+    removeWorkingFile(lexiconPartial);
+    removeWorkingFile(bigramPartial);
+    removeWorkingFile(positionalPartial);
     return false;
   };
 
-  if (!writeLexicon(lexiconPartial)) return giveUp();
-  if (!countBigramsOf(lexiconPartial, bigramPartial, positionalPartial)) return giveUp();
-
-  std::error_code error;
-  std::filesystem::rename(positionalPartial, positionalFileName, error);
-  if (!error) std::filesystem::rename(bigramPartial, bigramFileName, error);
-  if (!error) std::filesystem::rename(lexiconPartial, lexiconFileName, error);
-  if (error) return giveUp();
-  return true;
+  if (!writeLexicon(lexiconPartial, error)) return giveUp();
+  if (!countBigramsOf(lexiconPartial, bigramPartial, positionalPartial, error)) return giveUp();
+  return platform::replaceFileSet({{positionalPartial, positionalFileName},
+                                   {bigramPartial, bigramFileName},
+                                   {lexiconPartial, lexiconFileName}},
+                                  error);
 }
 
-bool PrepareCelex::countBigrams() {
-  if (busy || lexiconFileName.empty()) return false;
-  BusyGuard guard(busy);
+bool PrepareCelex::countBigrams(std::string* error) {
+  std::string reason;
+  const bool counted = [&] {
+    if (busy) return fail(&reason, "a conversion is already running");
+    if (lexiconFileName.empty()) return fail(&reason, "no conversion has written a lexicon yet");
+    BusyGuard guard(busy);
+    const std::string bigramPartial = partialName(bigramFileName);
+    const std::string positionalPartial = partialName(positionalFileName);
+    if (!countBigramsOf(lexiconFileName, bigramPartial, positionalPartial, &reason)) {
+      removeWorkingFile(bigramPartial);
+      removeWorkingFile(positionalPartial);
+      return false;
+    }
+    return platform::replaceFileSet(
+        {{positionalPartial, positionalFileName}, {bigramPartial, bigramFileName}}, &reason);
+  }();
+  if (!counted && error != nullptr) *error = reason;
+  return counted;
+}
 
-  const std::string bigramPartial = partialName(bigramFileName);
-  const std::string positionalPartial = partialName(positionalFileName);
-  std::error_code error;
-  if (countBigramsOf(lexiconFileName, bigramPartial, positionalPartial)) {
-    std::filesystem::rename(positionalPartial, positionalFileName, error);
-    if (!error) std::filesystem::rename(bigramPartial, bigramFileName, error);
-    if (!error) return true;
-  }
-  removeQuietly(bigramPartial);
-  removeQuietly(positionalPartial);
+bool PrepareCelex::fail(std::string* error, const std::string& reason) {
+  *error = reason;
+  return false;
+}
+
+bool PrepareCelex::failAtLine(std::string* error, int entry, const std::string& problem) const {
+  // The French table's first line is its header.
+  const int lineNumber = entry + (language == French ? 2 : 1);
+  *error = inputFileName + ", line " + std::to_string(lineNumber) + ": " + problem;
   return false;
 }
 
@@ -278,15 +290,20 @@ void PrepareCelex::clearTables() {
   logFrequencies.clear();
 }
 
-bool PrepareCelex::readTable(const std::string& text) {
+bool PrepareCelex::readTable(const std::string& text, std::string* error) {
   const std::vector<std::string> lines = platform::splitLines(text);
-  for (const std::string& line : lines)
-    if (line.size() > static_cast<size_t>(kMaxLineLength)) return false;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].size() > static_cast<size_t>(kMaxLineLength))
+      return fail(error, inputFileName + ", line " + std::to_string(i + 1) +
+                             ": a line of more than " + std::to_string(kMaxLineLength) +
+                             " characters");
 
   // The French table opens with a header line; a French file without one is no table.
   const size_t firstEntry = language == French ? 1 : 0;
-  if (lines.size() < firstEntry) return false;
-  if (lines.size() - firstEntry > static_cast<size_t>(kMaxEntries)) return false;
+  if (lines.size() < firstEntry)
+    return fail(error, inputFileName + ": an empty file, where the table opens with a header line");
+  if (lines.size() - firstEntry > static_cast<size_t>(kMaxEntries))
+    return fail(error, inputFileName + ": more than " + std::to_string(kMaxEntries) + " entries");
   lineCount = static_cast<int>(lines.size() - firstEntry);
 
   spellings.assign(lineCount, std::string());
@@ -295,59 +312,83 @@ bool PrepareCelex::readTable(const std::string& text) {
   logFrequencies.assign(lineCount, 0.0f);
   for (int i = 0; i < lineCount; ++i) {
     const std::string& line = lines[firstEntry + i];
-    if (!(language == French ? readFrenchLine(line, i) : readCelexLine(line, i))) return false;
+    if (line.empty()) return failAtLine(error, i, "an empty line");
+    std::string problem;
+    const bool read =
+        language == French ? readFrenchLine(line, i, &problem) : readCelexLine(line, i, &problem);
+    if (!read) return failAtLine(error, i, problem);
   }
   return true;
 }
 
 // Field 1 (an integer), the spelling, then the language's numeric fields, each after a backslash.
-bool PrepareCelex::readCelexLine(const std::string& line, int entry) {
+bool PrepareCelex::readCelexLine(const std::string& line, int entry, std::string* problem) {
   LineCursor cursor(line);
-  if (!cursor.readInteger() || !cursor.expect('\\')) return false;
+  if (!cursor.readInteger()) return fail(problem, "field 1 is not an integer");
+  if (!cursor.expect('\\')) return fail(problem, "no backslash after field 1");
   std::string spelling;
-  if (!cursor.readUntil('\\', spelling) || !storeSpelling(spelling, entry)) return false;
+  if (!cursor.readUntil('\\', spelling))
+    return fail(problem, "no backslash after the spelling (field 2)");
+  if (!storeSpelling(spelling, entry, problem)) return false;
 
   const CelexLayout layout = celexLayout(language);
   const int wanted = (language == English && inputSize == kEnglishAlternativeFileSize)
                          ? layout.alternativeFrequencyField
                          : layout.frequencyField;
+  int lastField = 2;
   for (int field = 0; layout.fields[field] != '\0'; ++field) {
-    if (field > 0 && !cursor.expect('\\')) return false;
+    const int number = field + 3;
+    if (field > 0 && !cursor.expect('\\'))
+      return fail(problem, "no backslash before field " + std::to_string(number));
     float value = 0;
-    bool read = layout.fields[field] == 'i' ? cursor.readInteger() : cursor.readFloat(&value);
-    if (!read) return false;
-    if (field == wanted) frequencies[entry] = value;
+    const bool integer = layout.fields[field] == 'i';
+    if (!(integer ? cursor.readInteger() : cursor.readFloat(&value)))
+      return fail(problem, "field " + std::to_string(number) + " is not " +
+                               (integer ? "an integer" : "a number"));
+    if (field == wanted) {
+      if (value < 0)
+        return fail(problem, "a negative frequency in field " + std::to_string(number));
+      frequencies[entry] = value;
+    }
+    lastField = number;
   }
 
   if (language == Dutch) {
     // A last field of one character, or the line end right after the backslash.
-    if (!cursor.expect('\\')) return false;
+    if (!cursor.expect('\\'))
+      return fail(problem, "no backslash after field " + std::to_string(lastField));
     if (!cursor.atEnd()) cursor.skip();
+    ++lastField;
   } else if (language == German) {
-    if (!cursor.expect('\\')) return false;
+    if (!cursor.expect('\\'))
+      return fail(problem, "no backslash after field " + std::to_string(lastField));
   }
-  if (!cursor.onlyWhiteSpaceLeft()) return false;
-  return frequencies[entry] >= 0;
+  if (!cursor.onlyWhiteSpaceLeft())
+    return fail(problem, "more than white space after field " + std::to_string(lastField));
+  return true;
 }
 
 // Column 1 the spelling, column 8 the frequency, column 9 not empty; the rest is not read.
-bool PrepareCelex::readFrenchLine(const std::string& line, int entry) {
+bool PrepareCelex::readFrenchLine(const std::string& line, int entry, std::string* problem) {
   LineCursor cursor(line);
   std::string column;
-  if (!cursor.readUntil('\t', column) || !storeSpelling(column, entry)) return false;
+  if (!cursor.readUntil('\t', column)) return fail(problem, "no tab after column 1");
+  if (!storeSpelling(column, entry, problem)) return false;
   for (int skipped = 2; skipped <= 7; ++skipped)
-    if (!cursor.readUntil('\t', column)) return false;
+    if (!cursor.readUntil('\t', column))
+      return fail(problem, "no tab after column " + std::to_string(skipped));
 
   std::string frequencyColumn;
-  if (!cursor.readUntil('\t', frequencyColumn)) return false;
+  if (!cursor.readUntil('\t', frequencyColumn)) return fail(problem, "no tab after column 8");
   LineCursor frequencyCursor(frequencyColumn);
   float frequency = 0;
-  if (!frequencyCursor.readFloat(&frequency) || !frequencyCursor.onlyWhiteSpaceLeft()) return false;
-  if (frequency < 0) return false;
+  if (!frequencyCursor.readFloat(&frequency) || !frequencyCursor.onlyWhiteSpaceLeft())
+    return fail(problem, "column 8 is not a number");
+  if (frequency < 0) return fail(problem, "a negative frequency in column 8");
 
   std::string category;
   if (!cursor.readUntil('\t', category)) category = cursor.readRest();
-  if (LineCursor(category).onlyWhiteSpaceLeft()) return false;
+  if (LineCursor(category).onlyWhiteSpaceLeft()) return fail(problem, "column 9 is empty");
 
   frequencies[entry] = frequency;
   logFrequencies[entry] =
@@ -356,12 +397,13 @@ bool PrepareCelex::readFrenchLine(const std::string& line, int entry) {
 }
 
 // Spellings are stored in lower case (A to Z only), with "_" for a blank, so that every entry
-// stays one word on its lexicon line.
-bool PrepareCelex::storeSpelling(const std::string& field, int entry) {
-  if (field.empty() || field.size() > static_cast<size_t>(kMaxSpellingLength)) return false;
+// stays one word on its lexicon line; a spelling the engine could not read back is refused.
+bool PrepareCelex::storeSpelling(const std::string& field, int entry, std::string* problem) {
   std::string& spelling = spellings[entry];
   spelling = field;
   for (char& c : spelling) c = c == ' ' ? '_' : lowerLatin(c);
+  *problem = dataFiles::spellingProblem(spelling);
+  if (!problem->empty()) return false;
   spellingLengths[entry] = static_cast<int>(spelling.size());
   return true;
 }
@@ -369,7 +411,7 @@ bool PrepareCelex::storeSpelling(const std::string& field, int entry) {
 // Homographs are found by spelling over the whole table. Their summed frequency adds the
 // whole-number part of each frequency; a French spelling that occurs once keeps the log of its
 // own frequency instead (0 up to 1 per million).
-bool PrepareCelex::computeLogFrequencies() {
+bool PrepareCelex::computeLogFrequencies(std::string* error) {
   std::vector<int> order(entryCount);
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
@@ -383,9 +425,14 @@ bool PrepareCelex::computeLogFrequencies() {
     while (end < order.size() && spellings[order[end]] == spellings[order[start]]) {
       // Checked before the cast, which is undefined for a value no integer can hold.
       const float frequency = frequencies[order[end]];
-      if (!(frequency <= static_cast<float>(INT_MAX))) return false;
+      if (!(frequency <= static_cast<float>(INT_MAX)))
+        return failAtLine(error, order[end],
+                          "a frequency beyond " + std::to_string(INT_MAX) + " per million");
       frequencySum += static_cast<long long>(frequency);
-      if (frequencySum > INT_MAX) return false;
+      if (frequencySum > INT_MAX)
+        return failAtLine(error, order[end],
+                          "the summed frequency of the spelling and its homographs goes beyond " +
+                              std::to_string(INT_MAX) + " per million");
       groupOf[order[end]] = static_cast<int>(groupLog.size());
       ++end;
     }
@@ -406,7 +453,7 @@ bool PrepareCelex::computeLogFrequencies() {
   return true;
 }
 
-bool PrepareCelex::writeLexicon(const std::string& path) const {
+bool PrepareCelex::writeLexicon(const std::string& path, std::string* error) const {
   std::string text;
   text.reserve(static_cast<size_t>(entryCount) * 24);
   for (int i = 0; i < entryCount; ++i) {
@@ -417,22 +464,24 @@ bool PrepareCelex::writeLexicon(const std::string& path) const {
     text += platform::formatWithPoint("%1.4f", static_cast<double>(logFrequencies[i]));
     text += '\n';
   }
-  return writeWholeFile(path, text);
+  return writeWholeFile(path, text, error);
 }
 
 // Reads the lexicon back and counts each spelling's bigrams once per run of equal spellings:
 // every pair of two letters of the alphabet, and the first and the last pair of the spelling.
 bool PrepareCelex::countBigramsOf(const std::string& lexiconSource, const std::string& bigramTarget,
-                                  const std::string& positionalTarget) {
+                                  const std::string& positionalTarget, std::string* error) {
   resetProgress();
   setTaskText(kCountingText);
 
   std::string text;
-  if (!platform::readFileBytes(lexiconSource, text)) return false;
+  if (!platform::readFileBytes(lexiconSource, text))
+    return fail(error, lexiconSource + ": cannot be read back");
   const std::vector<std::string> lines = platform::splitLines(text);
-  if (lines.size() > static_cast<size_t>(kMaxEntries)) return false;
+  if (lines.size() > static_cast<size_t>(kMaxEntries))
+    return fail(error, lexiconSource + ": more than " + std::to_string(kMaxEntries) + " entries");
 
-  const std::string alphabet = alphabetOf(language);
+  const std::string alphabet = dataFiles::alphabetOf(language);
   const size_t size = alphabet.size();
   int letterIndex[256];
   std::fill(std::begin(letterIndex), std::end(letterIndex), -1);
@@ -451,9 +500,15 @@ bool PrepareCelex::countBigramsOf(const std::string& lexiconSource, const std::s
   for (int i = 0; i < count; ++i) {
     LineCursor cursor(lines[i]);
     long long length = 0;
-    if (!cursor.readInteger(&length) || !cursor.expect('\\')) return false;
-    std::string spelling = cursor.readWord();
-    if (spelling.empty() || !cursor.readFloat() || !cursor.onlyWhiteSpaceLeft()) return false;
+    bool readable = cursor.readInteger(&length) && cursor.expect('\\');
+    std::string spelling;
+    if (readable) {
+      spelling = cursor.readWord();
+      readable = !spelling.empty() && cursor.readFloat() && cursor.onlyWhiteSpaceLeft();
+    }
+    if (!readable)
+      return fail(error, lexiconSource + ", line " + std::to_string(i + 1) +
+                             ": not a length, a backslash, a spelling, a tab and a log frequency");
 
     if (i % interval == 0) progressStep();
 
@@ -475,11 +530,11 @@ bool PrepareCelex::countBigramsOf(const std::string& lexiconSource, const std::s
     }
     previous = spelling;
   }
-  return writeBigramFiles(counts, bigramTarget, positionalTarget);
+  return writeBigramFiles(counts, bigramTarget, positionalTarget, error);
 }
 
 bool PrepareCelex::writeBigramFiles(const BigramCounts& counts, const std::string& bigramTarget,
-                                    const std::string& positionalTarget) const {
+                                    const std::string& positionalTarget, std::string* error) const {
   std::string bigramText;
   std::string positionalText;
   for (size_t i = 0; i < counts.names.size(); ++i) {
@@ -487,8 +542,8 @@ bool PrepareCelex::writeBigramFiles(const BigramCounts& counts, const std::strin
     positionalText += counts.names[i] + '\t' + std::to_string(counts.first[i]) + '\t' +
                       std::to_string(counts.last[i]) + '\n';
   }
-  return writeWholeFile(bigramTarget, bigramText) &&
-         writeWholeFile(positionalTarget, positionalText);
+  return writeWholeFile(bigramTarget, bigramText, error) &&
+         writeWholeFile(positionalTarget, positionalText, error);
 }
 
 void PrepareCelex::resetProgress() {

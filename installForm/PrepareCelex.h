@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataFiles.h"
+#include "platform/FileSet.h"
+
 // What the converter needs of its caller's window: a progress bar with the range 0 to 100, a
 // task label and the event loop. The first-use window fills the members with its own widgets;
 // a member left empty does nothing, so tests and the command-line tool may leave any of them out.
@@ -24,8 +27,8 @@ struct ProgressSeam {
 class PrepareCelex {
  public:
   // The capacities the engine shares: a table beyond them is refused, never cut short.
-  static constexpr int kMaxEntries = 250000;
-  static constexpr int kMaxSpellingLength = 49;
+  static constexpr int kMaxEntries = dataFiles::kMaxEntries;
+  static constexpr int kMaxSpellingLength = dataFiles::kMaxSpellingLength;
   static constexpr int kMaxLineLength = 1499;
   // The engine picks the bigram field of an English file by this exact size in bytes.
   static constexpr long long kEnglishAlternativeFileSize = 2144278;
@@ -36,13 +39,15 @@ class PrepareCelex {
   // Lexique table, 4 German "GFL.CD") into the lexicon file at lexiconPath, then counts its
   // bigrams into the language's bigram and positional bigram files in the lexicon's folder.
   // False when the input cannot be opened, is beyond the capacities, holds a line that does not
-  // follow its format, or a file cannot be written; the three files are then as they were.
-  bool convertLexicon(const std::string& inputPath, const std::string& lexiconPath, int language);
+  // follow its format, or a file cannot be written; the three files are then as they were, and
+  // *error (when given) says why, naming the file and, for a line, its number.
+  bool convertLexicon(const std::string& inputPath, const std::string& lexiconPath, int language,
+                      std::string* error = nullptr);
 
   // Counts the bigrams of the lexicon file the last conversion wrote and writes the bigram and
   // positional bigram files beside it (both or neither). convertLexicon runs it itself; calling
   // it again on the same lexicon writes the same bytes.
-  bool countBigrams();
+  bool countBigrams(std::string* error = nullptr);
 
  private:
   struct BigramCounts {
@@ -50,17 +55,22 @@ class PrepareCelex {
     std::vector<long> total, first, last;
   };
 
+  bool convert(const std::string& inputPath, const std::string& lexiconPath, int language,
+               std::string* error);
+  static bool fail(std::string* error, const std::string& reason);
+  // Fails with the reason for the input line of the given entry.
+  bool failAtLine(std::string* error, int entry, const std::string& problem) const;
   void clearTables();
-  bool readTable(const std::string& text);
-  bool readCelexLine(const std::string& line, int entry);
-  bool readFrenchLine(const std::string& line, int entry);
-  bool storeSpelling(const std::string& field, int entry);
-  bool computeLogFrequencies();
-  bool writeLexicon(const std::string& path) const;
+  bool readTable(const std::string& text, std::string* error);
+  bool readCelexLine(const std::string& line, int entry, std::string* problem);
+  bool readFrenchLine(const std::string& line, int entry, std::string* problem);
+  bool storeSpelling(const std::string& field, int entry, std::string* problem);
+  bool computeLogFrequencies(std::string* error);
+  bool writeLexicon(const std::string& path, std::string* error) const;
   bool countBigramsOf(const std::string& lexiconSource, const std::string& bigramTarget,
-                      const std::string& positionalTarget);
+                      const std::string& positionalTarget, std::string* error);
   bool writeBigramFiles(const BigramCounts& counts, const std::string& bigramTarget,
-                        const std::string& positionalTarget) const;
+                        const std::string& positionalTarget, std::string* error) const;
   void resetProgress();
   void progressStep();
   void setTaskText(const std::string& text);
@@ -73,6 +83,7 @@ class PrepareCelex {
   int lineCount = 0;
   int entryCount = 0;
   long long inputSize = 0;
+  std::string inputFileName;
   std::string lexiconFileName;
   std::string bigramFileName;
   std::string positionalFileName;

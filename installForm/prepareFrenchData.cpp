@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/LexicalCodes.h"
+#include "engine/DataFiles.h"
 #include "installForm/PrepareCelex.h"
 
 int main(int argc, char** argv) {
@@ -17,12 +17,11 @@ int main(int argc, char** argv) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
 
   PrepareCelex converter;
-  if (!converter.convertLexicon(table, folder + "celexFRE.txt", French)) {
-    std::fprintf(stderr,
-                 "%s: cannot convert %s into the French data files in %s (the table cannot be "
-                 "read, is beyond the converter's capacity or holds a line out of its format, or "
-                 "a file cannot be written)\n",
-                 argv[0], table.c_str(), folder.c_str());
+  std::string error;
+  if (!converter.convertLexicon(table, folder + dataFiles::filesOf(French).lexicon, French,
+                                &error)) {
+    std::fprintf(stderr, "%s: cannot build the French data files in %s: %s\n", argv[0],
+                 folder.c_str(), error.c_str());
     return 1;
   }
   return 0;

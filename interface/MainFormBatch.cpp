@@ -1,15 +1,10 @@
 // The batch mode page: one command line at a time, or a whole batch file.
-#include <filesystem>
-#include <system_error>
-#include <vector>
-
 #include "engine/Tessavon.h"
 #include "interface/MainForm.h"
+#include "parameters/BatchFile.h"
 #include "parameters/Parameters.h"
 #include "platform/MessageBox.h"
-#include "platform/NumberFormat.h"
 #include "platform/ShownFileName.h"
-#include "platform/TextFile.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Latin1.h"
 
@@ -47,21 +42,11 @@ void TMainForm::BitBtn3Click() {
     return;
   }
   const std::string name = platform::qt::fileNameToBytes(BatchEdit->text());
-  std::vector<std::string> lines;
-  std::error_code ignored;
-  if (std::filesystem::is_directory(name, ignored) || !platform::loadTextLines(name, lines)) {
+  // Read a line at a time, so that a file of any size runs in little memory.
+  if (!runBatchFile(*BatchParameters, name, [this] { runRequestedTask(); })) {
     platform::showMessage("could not open " + platform::shownFileName(name));
     BatchParameters->writeLine("     -ERROR on opening batch file: " +
                                platform::shownFileName(name));
-    return;
-  }
-  BatchParameters->reset();
-  for (const std::string& line : lines) {
-    if (platform::trim(line).empty()) continue;
-    if (BatchParameters->executeCommandLine(line))
-      runRequestedTask();
-    else
-      BatchParameters->writeLine("");
   }
 }
 

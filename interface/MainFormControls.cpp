@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/DataFiles.h"
 #include "interface/MainForm.h"
 #include "interface/MainFormSupport.h"
 #include "interface/OutputMemo.h"
@@ -138,8 +139,10 @@ void TMainForm::buildControls() {
   GroupBox1->setObjectName("GroupBox1");
   Label1 = makeLabel(GroupBox1, "Label1", "Language selection:");
   Label3 = makeLabel(GroupBox1, "Label3", "");
-  LanguageComboBox =
-      makeList(GroupBox1, "LanguageComboBox", {"Dutch", "English", "German", "French"}, 0);
+  LanguageComboBox = makeList(GroupBox1, "LanguageComboBox",
+                              {dataFiles::languageName(Dutch), dataFiles::languageName(English),
+                               dataFiles::languageName(German), dataFiles::languageName(French)},
+                              0);
   LogFileCheckBox =
       makeCheckBox(GroupBox1, "LogFileCheckBox", "Write program output to file", false);
   FileNameEdit = makeEdit(GroupBox1, "FileNameEdit", "TVN_LOG.prn");
@@ -323,7 +326,10 @@ void TMainForm::buildControls() {
   WordEdit = makeEdit(GroupBox2, "WordEdit", "");
   WNWComboBox = makeList(GroupBox2, "WNWComboBox", {"word", "non-word"}, 0);
   CrossLanguageComboBox =
-      makeList(GroupBox2, "CrossLanguageComboBox", {"Dutch", "English", "German", "French"}, 0);
+      makeList(GroupBox2, "CrossLanguageComboBox",
+               {dataFiles::languageName(Dutch), dataFiles::languageName(English),
+                dataFiles::languageName(German), dataFiles::languageName(French)},
+               0);
   Label22 = makeLabel(GroupBox2, "Label22", "");
   CrossLanguageCheckBox = makeCheckBox(GroupBox2, "CrossLanguageCheckBox",
                                        "Cross language checking with second language", false);

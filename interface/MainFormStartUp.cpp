@@ -7,6 +7,7 @@
 
 #include "engine/Tessavon.h"
 #include "installForm/InstallerForm.h"
+#include "interface/FailureMessage.h"
 #include "interface/MainForm.h"
 #include "interface/MainFormSupport.h"
 #include "parameters/Parameters.h"
@@ -22,7 +23,7 @@ void runStep(const std::function<void()>& step) {
   try {
     step();
   } catch (const std::exception& error) {
-    platform::showMessage(error.what());
+    platform::showMessage(failureMessage(error, "a step of the start-up"));
   } catch (...) {
     platform::showMessage("unexpected error during start-up");
   }

@@ -1,5 +1,6 @@
 #include "interface/MainFormSupport.h"
 
+#include "engine/DataFiles.h"
 #include "engine/LexicalCodes.h"
 #include "engine/NumberText.h"
 #include "platform/MessageBox.h"
@@ -16,10 +17,10 @@ QString latin1(const char* text) {
 }
 
 int languageCode(const QString& text) {
-  if (text == QLatin1String("Dutch")) return Dutch;
-  if (text == QLatin1String("English")) return English;
-  if (text == QLatin1String("French")) return French;
-  if (text == QLatin1String("German")) return German;
+  if (text == QLatin1String(dataFiles::languageName(Dutch))) return Dutch;
+  if (text == QLatin1String(dataFiles::languageName(English))) return English;
+  if (text == QLatin1String(dataFiles::languageName(French))) return French;
+  if (text == QLatin1String(dataFiles::languageName(German))) return German;
   return 0;
 }
 

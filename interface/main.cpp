@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "interface/FailureMessage.h"
 #include "interface/MainForm.h"
 #include "interface/about.h"
 #include "platform/MessageBox.h"
@@ -37,7 +38,7 @@ class Application : public QApplication {
     try {
       return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-      showException(error.what());
+      showException(failureMessage(error, actionOf(receiver)));
     } catch (...) {
       showException("");
     }
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     MainForm = nullptr;
     mainForm.reset();
   } catch (const std::exception& error) {
-    showException(error.what());
+    showException(failureMessage(error, "the program"));
   } catch (...) {
     showException("");
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataFiles.h"
 #include "engine/NumberText.h"
 #include "parameters/Parameters.h"
 #include "platform/NumberFormat.h"
@@ -54,11 +55,9 @@ bool Parameters::isTrue(const std::string& text) {
 }
 
 void Parameters::showActiveParameters() {
-  static const char* const kLanguageLines[] = {
-      "          +language Dutch", "          +language English", "          +language French",
-      "          +language German"};
   writeLine("     -active parameters:");
-  if (language >= Dutch && language <= German) writeLine(kLanguageLines[language - Dutch]);
+  if (dataFiles::isLanguage(language))
+    writeLine(std::string("          +language ") + dataFiles::languageName(language));
   writeLine(words ? "          +w words" : "          +w non-words");
   writeLine(generate ? "          +t generation" : "          +t checking");
   writeLine("          +n " + unsignedToText3(numberOfLetters));

@@ -1,6 +1,7 @@
 // The parameter file: 42 lines of keyed blocks. The reader ignores lines and keywords and takes
 // the values by their position among the white-space separated fields, so a file reads the same
-// however its fields are spread over lines.
+// however its fields are spread over lines. It reads no further than the last field it needs,
+// and takes a file in UTF-8 as such.
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -11,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataFiles.h"
 #include "parameters/Parameters.h"
+#include "platform/FileWriter.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberFormat.h"
 #include "platform/ShownFileName.h"
+#include "platform/TextEncoding.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -26,8 +30,10 @@ struct NamedCode {
   int code;
 };
 
-const NamedCode kLanguageNames[] = {
-    {"Dutch", Dutch}, {"English", English}, {"French", French}, {"German", German}};
+const NamedCode kLanguageNames[] = {{dataFiles::languageName(Dutch), Dutch},
+                                    {dataFiles::languageName(English), English},
+                                    {dataFiles::languageName(French), French},
+                                    {dataFiles::languageName(German), German}};
 
 const NamedCode kTaskNames[] = {{"NW_Checking", NW_Checking},
                                 {"NW_Generation", NW_Generation},
@@ -70,28 +76,62 @@ std::string textField(const std::string& text) {
 
 // ---- Reading ----
 
+// The longest field the file holds: a name, a keyword or a text.
+constexpr std::size_t kMaxFieldLength = 255;
+
+// Takes the fields from the file one at a time, so that nothing beyond the last field the record
+// needs is read, whatever the file's size. It keeps the fields it gave (a few kilobytes at most) to
+// tell the file's encoding once the record is read.
 class FieldReader {
  public:
-  explicit FieldReader(const std::string& bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-      while (i < bytes.size() && isFieldSeparator(bytes[i])) ++i;
-      std::size_t start = i;
-      while (i < bytes.size() && !isFieldSeparator(bytes[i])) ++i;
-      if (i > start) fields_.push_back(bytes.substr(start, i - start));
+  explicit FieldReader(std::streambuf& in) : in_(in) {}
+
+  // Empty once the file has ended early or a field is longer than any the file holds; every
+  // later read fails too.
+  std::optional<std::string> next() {
+    if (failed_) return std::nullopt;
+    const int end = std::char_traits<char>::eof();
+    int c = in_.sgetc();
+    while (c != end && isFieldSeparator(static_cast<char>(c))) c = in_.snextc();
+    std::string field;
+    while (c != end && !isFieldSeparator(static_cast<char>(c))) {
+      if (field.size() == kMaxFieldLength) break;
+      field += static_cast<char>(c);
+      c = in_.snextc();
     }
+    if (field.empty() || (c != end && !isFieldSeparator(static_cast<char>(c)))) {
+      failed_ = true;
+      return std::nullopt;
+    }
+    encoding_.feed(field);
+    fields_.push_back(field);
+    return field;
   }
 
-  // Empty once the file has ended early; every later read fails too.
-  std::optional<std::string> next() {
-    if (position_ >= fields_.size()) return std::nullopt;
-    return fields_[position_++];
-  }
+  // True when the fields read, taken together, are UTF-8 with multi-byte sequences.
+  bool readUtf8() const { return encoding_.isUtf8(); }
+  const std::vector<std::string>& fields() const { return fields_; }
 
  private:
+  std::streambuf& in_;
+  bool failed_ = false;
+  platform::Utf8Detector encoding_;
   std::vector<std::string> fields_;
-  std::size_t position_ = 0;
 };
+
+// A file in UTF-8: its texts in the program's ISO 8859-1, and false when any field read holds a
+// character ISO 8859-1 has no place for.
+bool convertFromUtf8(const FieldReader& reader, Parameters& record) {
+  std::string converted;
+  std::string unencodable;
+  for (const std::string& field : reader.fields())
+    if (!platform::utf8ToLatin1(field, converted, unencodable)) return false;
+  for (std::string* text : {&record.wildcard, &record.forbiddenLetters}) {
+    if (!platform::utf8ToLatin1(*text, converted, unencodable)) return false;
+    *text = converted;
+  }
+  return true;
+}
 
 std::optional<std::string> readStringToken(FieldReader& reader) {
   return reader.next();
@@ -233,28 +273,31 @@ bool Parameters::writeFile(const std::string& name) const {
   writeBoolLine(out, heuristicOn);
   out << '\n';
 
-  std::ofstream file;
-  if (platform::isFaithfulPath(name))
-    file.open(name + kExtension, std::ios::binary | std::ios::trunc);
-  if (!file.is_open()) {
-    platform::showMessage("Error on opening " + platform::shownFileName(name));
-    return false;
+  // Written beside the old file and put in its place only when complete, so that a failed save
+  // never leaves a cut file where a good one stood.
+  switch (platform::replaceFile(name + kExtension, out.str())) {
+    case platform::Replacement::done:
+      return true;
+    case platform::Replacement::notCreated:
+      platform::showMessage("Error on opening " + platform::shownFileName(name));
+      return false;
+    case platform::Replacement::notWritten:
+      return false;
   }
-  file << out.str();
-  file.close();
-  return !file.fail();
+  return false;
 }
 
 bool Parameters::readFile(const std::string& name) {
-  std::string bytes;
-  if (!platform::readFileBytes(name + kExtension, bytes)) {
+  std::ifstream file;
+  if (!platform::openForReading(file, name + kExtension)) {
     platform::showMessage("Error on opening " + platform::shownFileName(name));
     return false;
   }
 
-  FieldReader reader(bytes);
+  FieldReader reader(*file.rdbuf());
   Parameters read = *this;
   if (!readRecord(reader, read)) return false;
+  if (reader.readUtf8() && !convertFromUtf8(reader, read)) return false;
   *this = read;
   return true;
 }

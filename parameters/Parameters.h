@@ -25,8 +25,10 @@ class Parameters {
   void writeLine(const std::string& line);
 
   // Parameter files: the name is given without its extension, ".pmf" is appended.
-  // writeFile refuses a wildcard or forbidden-letter text that holds white space; readFile
-  // leaves the record untouched unless the whole file reads as a valid record.
+  // writeFile refuses a wildcard or forbidden-letter text that holds white space, and replaces an
+  // existing file only once the new one is complete. readFile leaves the record untouched unless
+  // the file reads as a valid record: fields of at most 255 characters and, in a UTF-8 file,
+  // only characters that ISO 8859-1 holds.
   bool writeFile(const std::string& name) const;
   bool readFile(const std::string& name);
 

@@ -1,10 +1,10 @@
 #include "platform/SettingsFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "platform/FileWriter.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextFile.h"
 
@@ -160,12 +160,9 @@ bool SettingsFile::writeString(const std::string& section, const std::string& ke
   // its other entries are never lost.
   std::error_code error;
   if (!readFileBytes(path_, contents) && std::filesystem::exists(path_, error)) return false;
-  const std::string text = setIniValue(contents, section, key, value);
-  std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return !out.fail();
+  // Written beside the old file and put in its place only when complete, so that a full disk
+  // never leaves the file cut.
+  return replaceFile(path_, setIniValue(contents, section, key, value)) == Replacement::done;
 }
 
 std::string SettingsFile::writeError() const {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/TextEncoding.h"
+
 namespace platform {
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -27,12 +29,18 @@ bool isFaithfulPath(const std::string& path) {
   return path.find('\0') == std::string::npos;
 }
 
-bool readFileBytes(const std::string& path, std::string& bytes) {
-  bytes.clear();
+bool openForReading(std::ifstream& in, const std::string& path) {
+  if (in.is_open()) in.close();
   std::error_code error;
   if (!isFaithfulPath(path) || !std::filesystem::is_regular_file(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  in.open(path, std::ios::binary);
+  return in.is_open();
+}
+
+bool readFileBytes(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  std::ifstream in;
+  if (!openForReading(in, path)) return false;
   try {
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   } catch (const std::exception&) {
@@ -45,6 +53,42 @@ bool readFileBytes(const std::string& path, std::string& bytes) {
     return false;
   }
   return true;
+}
+
+bool isUtf8File(const std::string& path) {
+  std::ifstream in;
+  if (!openForReading(in, path)) return false;
+  Utf8Detector detector;
+  std::string block(1 << 16, '\0');
+  while (in) {
+    in.read(&block[0], static_cast<std::streamsize>(block.size()));
+    const std::streamsize got = in.gcount();
+    if (got <= 0) break;
+    detector.feed(std::string_view(block.data(), static_cast<size_t>(got)));
+  }
+  return !in.bad() && detector.isUtf8();
+}
+
+bool TextLineReader::open(const std::string& path) {
+  return openForReading(in_, path);
+}
+
+bool TextLineReader::next(std::string& line) {
+  line.clear();
+  if (!in_.is_open()) return false;
+  std::streambuf* buffer = in_.rdbuf();
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) break;
+    if (c == '\n') return true;
+    if (c == '\r') {
+      if (buffer->sgetc() == '\n') buffer->sbumpc();
+      return true;
+    }
+    line += static_cast<char>(c);
+  }
+  // The end of the file: a last line without a line end still counts.
+  return !line.empty();
 }
 
 bool loadTextLines(const std::string& path, std::vector<std::string>& lines) {

@@ -2,6 +2,7 @@
 // CRLF or a lone CR, and a last line without an end still counts.
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,26 @@ bool readFileBytes(const std::string& path, std::string& bytes);
 
 // Splits text already in memory by the same rule.
 std::vector<std::string> splitLines(const std::string& text);
+
+// Opens a file for reading in binary mode under the rule of readFileBytes: false, with the stream
+// closed, for a path that is not faithful or names no regular file.
+bool openForReading(std::ifstream& in, const std::string& path);
+
+// True when the whole file is UTF-8 that holds multi-byte sequences (see TextEncoding.h); read
+// in blocks, so a file of any size is looked at in little memory. False too when it cannot be read.
+bool isUtf8File(const std::string& path);
+
+// A text file read one line at a time by the rule of splitLines, so that only the current line
+// is held in memory, however large the file.
+class TextLineReader {
+ public:
+  // False when the file cannot be read (see readFileBytes).
+  bool open(const std::string& path);
+  // The next line; false at the end of the file.
+  bool next(std::string& line);
+
+ private:
+  std::ifstream in_;
+};
 
 }  // namespace platform

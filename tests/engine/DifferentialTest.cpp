@@ -321,7 +321,8 @@ class ScenarioMaker {
     const std::string patternSource = word || s.heuristic ? base : randomText(base.size());
     s.wildcardOn = (word && budget_.large) || chance(35) ? 1 : 0;
     s.wildcard = pattern(patternSource, s.letters, word && budget_.large);
-    if (chance(5)) s.wildcard += "*";  // refused: the pattern must have the item's length
+    // One letter too many: refused for non-words, its end ignored for words.
+    if (chance(5)) s.wildcard += "*";
     s.forbiddenOn = chance(30) ? 1 : 0;
     for (size_t k = 0, n = 1 + pick(3); k < n; ++k) s.forbidden += letter();
     if (chance(3)) s.forbidden = alphabet_;  // nothing left to draw

@@ -1,4 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include "engine/Tessavon.h"
 #include "platform/NumberFormat.h"
@@ -195,21 +206,74 @@ TEST_F(LexiconLoadingTest, MissingBigramFile) {
   expectRefused("Error on opening " + path("bigrENG.txt"));
 }
 
-TEST_F(LexiconLoadingTest, MissingPositionalFileStillLoadsWithZeroCounts) {
-  LexiconFixture fixture(Dutch);
-  fixture.add("kat", 1.0).writeTo(h.dir);
-  std::remove(path("biposDUT.txt").c_str());
-  h.engine->language = Dutch;
-  h.mark();
-  EXPECT_TRUE(h.engine->openLexicon());
-  EXPECT_TRUE(h.engine->isLexiconLoaded());
-  Lines lines = h.newLines();
-  EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
-            (Lines{"     -Retrieving positional bigram frequency data...",
-                   "error on reading biposDUT.txt", ""}));
-  EXPECT_EQ(h.messages.messages(), Lines{"error on reading biposDUT.txt"});
-  for (const auto& row : h.engine->firstBigramTable)
-    for (int count : row) ASSERT_EQ(count, 0);
+// Opens the other end of a pipe unless told within two seconds that no one waits on it: a read
+// that blocks on the pipe then ends, and the test fails instead of hanging.
+class PipeWatch {
+ public:
+  explicit PipeWatch(std::string pipe)
+      : pipe_(std::move(pipe)), thread_([this] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (done_.wait_for(lock, std::chrono::seconds(2), [this] { return finished_; })) return;
+          freed_ = true;
+          const int end = open(pipe_.c_str(), O_WRONLY);
+          if (end >= 0) close(end);
+        }) {}
+  // True when a reader had to be freed.
+  bool finish() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
+    return freed_;
+  }
+
+ private:
+  std::string pipe_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  bool freed_ = false;
+  std::thread thread_;
+};
+
+// A positional file that is missing or no regular file is reported and the load completes with
+// zero counts; a pipe is not waited on.
+TEST_F(LexiconLoadingTest, PositionalFileThatCannotBeReadStillLoadsWithZeroCounts) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> replace;
+  } cases[] = {
+      {"missing", [](const std::string&) {}},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"a pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(load(english()));  // leaves counts from a full file
+    LexiconFixture fixture(Dutch);
+    fixture.add("kat", 1.0).writeTo(h.dir);
+    std::filesystem::remove(path("biposDUT.txt"));
+    c.replace(path("biposDUT.txt"));
+    h.engine->language = Dutch;
+    h.mark();
+    h.messages.clear();
+    PipeWatch watch(path("biposDUT.txt"));
+    EXPECT_TRUE(h.engine->openLexicon());
+    EXPECT_FALSE(watch.finish()) << "the load waited on the pipe";
+    EXPECT_TRUE(h.engine->isLexiconLoaded());
+    Lines lines = h.newLines();
+    EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
+              (Lines{"     -Retrieving positional bigram frequency data...",
+                     "error on reading biposDUT.txt", ""}));
+    EXPECT_EQ(h.messages.messages(), Lines{"error on reading biposDUT.txt"});
+    for (const auto& row : h.engine->firstBigramTable)
+      for (int count : row) ASSERT_EQ(count, 0);
+    for (const auto& row : h.engine->lastBigramTable)
+      for (int count : row) ASSERT_EQ(count, 0);
+    std::filesystem::remove(path("biposDUT.txt"));
+  }
 }
 
 TEST_F(LexiconLoadingTest, ShortPositionalFileKeepsWhatWasRead) {

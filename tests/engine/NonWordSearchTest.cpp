@@ -530,6 +530,21 @@ TEST_F(NonWordSearchTest, SingleSearchReportsTheNonWord) {
   EXPECT_FALSE(engine().timedOut);
 }
 
+// A clock standing where its reading in seconds rounds up as a float: the time taken is zero,
+// never below it.
+TEST_F(NonWordSearchTest, TimeIsNeverNegative) {
+  std::uint32_t ms = 16777000;
+  while (static_cast<double>(static_cast<float>(ms * 0.001)) <= ms * 0.001) ++ms;
+  prepare(3);
+  engine().task = NW_Generation;
+  h.clock.setMilliseconds(ms);
+  h.random.script({7, 14, 19});
+  h.mark();
+  engine().generateNonWord();
+  ASSERT_GE(h.newLines().size(), 2u);
+  EXPECT_EQ(h.newLines()[1], "          +Total search time: 0.0000    seconds");
+}
+
 TEST_F(NonWordSearchTest, CandidateLimitBuildsOneMoreThanTheLimit) {
   prepare(3);
   engine().task = NW_Generation;

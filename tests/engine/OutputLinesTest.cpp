@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/Tessavon.h"
@@ -126,24 +128,35 @@ TEST_F(OutputLinesTest, LogThatCannotBeCreated) {
   EXPECT_EQ(logText(), "");  // the old log was closed first and got nothing more
 }
 
-TEST_F(OutputLinesTest, LogNameHoldingANulIsRefused) {
-  // The file system would stop the name at the NUL and create "log" instead.
-  const std::string name = h.dir.file("log") + std::string(1, '\0') + ".prn";
-  EXPECT_FALSE(h.engine->openLogFile(name));
-  EXPECT_EQ(h.messages.messages(), Lines{"error on creating logfile " + name});
+// A NUL would stop the name there and create "log" instead; a pipe or a device would block the
+// program or swallow the log.
+TEST_F(OutputLinesTest, LogTargetThatIsNoFileIsRefused) {
+  ASSERT_EQ(mkfifo(h.dir.file("pipe.prn").c_str(), 0600), 0);
+  std::filesystem::create_directory(h.dir.file("folder.prn"));
+  for (const std::string& name :
+       {h.dir.file("log") + std::string(1, '\0') + ".prn", h.dir.file("pipe.prn"),
+        h.dir.file("folder.prn"), std::string("/dev/null")}) {
+    h.messages.clear();
+    EXPECT_FALSE(h.engine->openLogFile(name)) << name;
+    EXPECT_EQ(h.messages.messages(), Lines{"error on creating logfile " + name});
+    EXPECT_FALSE(h.engine->loggingOn);
+  }
   EXPECT_FALSE(h.dir.exists("log"));
 }
 
 TEST_F(OutputLinesTest, LineThatCannotBeWrittenIsReportedOnceAndLoggingStops) {
-  if (!std::ifstream("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  ASSERT_TRUE(h.engine->openLogFile("/dev/full"));
-  h.engine->writeLine("lost");
+  ASSERT_TRUE(openLog());
+  {
+    testing_support::FileSizeLimit fullDisk(0);
+    h.engine->writeLine("lost");
+  }
   h.engine->writeLine("after");
-  EXPECT_EQ(h.messages.messages(), Lines{"error on writing logfile /dev/full"});
+  const std::string message = "error on writing logfile " + h.dir.file("log.prn");
+  EXPECT_EQ(h.messages.messages(), Lines{message});
   EXPECT_FALSE(h.engine->loggingOn);
   const Lines& lines = h.pane.lines();
-  EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
-            (Lines{"lost", "error on writing logfile /dev/full", "after"}));
+  EXPECT_EQ(Lines(lines.end() - 3, lines.end()), (Lines{"lost", message, "after"}));
+  EXPECT_EQ(logText(), "");
 }
 
 }  // namespace

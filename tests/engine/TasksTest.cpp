@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <ostream>
@@ -87,18 +88,46 @@ TEST_P(TextRefusals, PatternMustHaveTheTasksNumberOfLetters) {
 }
 
 const char* const kMismatch = "wildcard does not match required number of letters!";
+const char* const kTooLong = "wildcard is longer than 49 characters!";
+const std::string kLongest(49, '*');
 INSTANTIATE_TEST_SUITE_P(
     Wildcard, TextRefusals,
     ::testing::Values(Refusal{"NonWordShort", NW_Generation, true, "c*t", kMismatch},
                       Refusal{"NonWordExact", NW_Generation, true, "c**t", nullptr},
                       Refusal{"NonWordOff", NW_Generation, false, "c", nullptr},
-                      Refusal{"WordLong", W_Generation, true, "c**t", kMismatch},
-                      Refusal{"WordExact", W_Generation, true, "c*t", nullptr},
-                      Refusal{"WordListShort", W_Generation_List, true, "c*", kMismatch},
                       Refusal{"NonWordListShort", NW_Generation_List, true, "c*", kMismatch},
+                      Refusal{"NonWordListLong", NW_Generation_List, true, "c****", kMismatch},
+                      Refusal{"WordLong", W_Generation, true, "c**t", nullptr},
+                      Refusal{"WordExact", W_Generation, true, "c*t", nullptr},
+                      Refusal{"WordListShort", W_Generation_List, true, "c*", nullptr},
+                      Refusal{"WordLongest", W_Generation, true, kLongest.c_str(), nullptr},
+                      Refusal{"WordBeyondTheBuffer", W_Generation_List, true,
+                              "**************************************************", kTooLong},
                       Refusal{"WordCheckNotTested", W_Checking, true, "c*", nullptr},
                       Refusal{"NonWordCheckNotTested", NW_Checking, true, "c*", nullptr}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+
+// A word search reads the pattern up to the word's length: the end of a longer pattern is
+// ignored, and a shorter pattern matches no entry.
+TEST_F(TasksTest, WordTasksReadThePatternUpToTheWordsLength) {
+  loadAnimals();
+  struct Case {
+    const char* pattern;
+    const char* list;
+  } cases[] = {{"c*t", "cat\n"}, {"c*tx*", "cat\n"}, {"*a", "word generation timed out!"}};
+  for (const Case& c : cases) {
+    setList(W_Generation_List, 1);
+    engine().wordLength = 3;
+    engine().linearSearch = true;
+    engine().wildcardOn = 1;
+    engine().wildcard = c.pattern;
+    ASSERT_TRUE(run()) << c.pattern;
+    EXPECT_EQ(listFile(), c.list) << c.pattern;
+    engine().task = W_Generation;
+    ASSERT_TRUE(run()) << c.pattern;
+    EXPECT_EQ(engine().wordFound, c.list[0] == 'c' ? 1 : 0) << c.pattern;
+  }
+}
 
 TEST_F(TasksTest, TextsBeyondTheBuffersAreRefused) {
   loadAnimals();
@@ -291,26 +320,62 @@ TEST_F(TasksTest, ListFileThatCannotBeCreatedIsReported) {
   EXPECT_EQ(h.random.drawsTaken(), drawsBefore);  // no item was searched
 }
 
-TEST_F(TasksTest, ListFileNameHoldingANulIsRefused) {
+// A NUL would stop the name there; a pipe or a device would block the program or swallow the list.
+TEST_F(TasksTest, ListTargetThatIsNoFileIsRefused) {
   loadAnimals();
-  setList(W_Generation_List, 1);
-  engine().listFileName = h.dir.file("list") + std::string(1, '\0') + ".prn";
-  EXPECT_TRUE(run());
-  EXPECT_EQ(h.messages.messages(), Lines{"Error on opening " + engine().listFileName});
+  ASSERT_EQ(mkfifo(h.dir.file("pipe.prn").c_str(), 0600), 0);
+  for (const std::string& name : {h.dir.file("list") + std::string(1, '\0') + ".prn",
+                                  h.dir.file("pipe.prn"), std::string("/dev/null")}) {
+    setList(W_Generation_List, 1);
+    engine().listFileName = name;
+    EXPECT_TRUE(run());
+    EXPECT_EQ(h.messages.messages(), Lines{"Error on opening " + name});
+  }
   EXPECT_FALSE(h.dir.exists("list"));
 }
 
 TEST_F(TasksTest, ListLineThatCannotBeWrittenStopsTheList) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   loadAnimals();
   setList(NW_Generation_List, 3);
-  engine().listFileName = "/dev/full";
   engine().nonWordLength = 3;
   h.random.script({3, 14, 6, 3, 14, 19});
-  EXPECT_TRUE(run());
-  EXPECT_EQ(h.newLines(), (Lines{"     -Producing non-words...", "Error on writing /dev/full"}));
-  EXPECT_EQ(h.messages.messages(), Lines{"Error on writing /dev/full"});
+  const std::string message = "Error on writing " + listPath();
+  {
+    testing_support::FileSizeLimit fullDisk(0);
+    EXPECT_TRUE(run());
+  }
+  EXPECT_EQ(h.newLines(), (Lines{"     -Producing non-words...", message}));
+  EXPECT_EQ(h.messages.messages(), Lines{message});
   EXPECT_EQ(h.random.drawsTaken(), 3);  // the first item only
+}
+
+// Log to a file, then make a list to it: the list would empty the file under the open log.
+TEST_F(TasksTest, ListToTheOpenLogFileIsRefused) {
+  loadAnimals();
+  ASSERT_TRUE(engine().openLogFile(h.dir.file("log.prn")));
+  engine().writeLine("logged");
+  std::filesystem::create_directory(h.dir.file("sub"));
+  std::filesystem::create_symlink(h.dir.file("log.prn"), h.dir.file("link.prn"));
+  for (int task : {W_Generation_List, NW_Generation_List}) {
+    for (const std::string& name :
+         {h.dir.file("log.prn"), h.dir.file("sub/../log.prn"), h.dir.file("link.prn")}) {
+      setList(task, 2);
+      engine().listFileName = name;
+      const std::string message = "list file is the open log file: " + name;
+      EXPECT_FALSE(run()) << name;
+      EXPECT_EQ(h.newLines(), Lines{message});
+      EXPECT_EQ(h.messages.messages(), Lines{message});
+    }
+  }
+  EXPECT_EQ(h.dir.read("log.prn").substr(0, 7), "logged\n");
+  EXPECT_EQ(h.dir.read("log.prn").find('\0'), std::string::npos);
+  // Another name runs, and so does the log's name once logging went to another file.
+  setList(W_Generation_List, 0);
+  EXPECT_TRUE(run());
+  ASSERT_TRUE(engine().openLogFile(h.dir.file("other.prn")));
+  engine().listFileName = h.dir.file("log.prn");
+  EXPECT_TRUE(run());
+  EXPECT_EQ(h.dir.read("log.prn"), "");
 }
 
 // ---- Detailed output follows a single task, never a list ----

@@ -222,6 +222,21 @@ TEST_F(WordSearchTest, NothingFoundReport) {
                    "          +Try broadening your criteria...", ""}));
 }
 
+// A clock standing where its reading in seconds rounds up as a float: the time taken is zero,
+// never below it.
+TEST_F(WordSearchTest, TimeIsNeverNegative) {
+  std::uint32_t ms = 16777000;
+  while (static_cast<double>(static_cast<float>(ms * 0.001)) <= ms * 0.001) ++ms;
+  loadAnimals();
+  prepare(3, true);
+  h.clock.setMilliseconds(ms);
+  h.mark();
+  engine().findWord();
+  ASSERT_GE(h.newLines().size(), 3u);
+  EXPECT_EQ(h.newLines()[2], "          +Total search time: 0.0000    seconds");
+  EXPECT_GE(engine().searchTime, 0.0f);
+}
+
 struct MarkCase {
   const char* name;
   int entries;

@@ -382,6 +382,7 @@ struct RefusalCase {
   const char* name;
   int language;
   std::string text;
+  const char* reason = "";  // the converter's reason for refusing it
 };
 
 std::string repeated(const std::string& line, int times) {
@@ -395,42 +396,76 @@ TEST_F(PrepareCelexTest, RefusesInputItCannotReadFaithfully) {
   const std::string good = englishLine({"abc", "2.0"});
   const std::string frenchRow = "abc\t\t\tNOM\t\t\t\t2.0\tNOM\n";
   const std::vector<RefusalCase> cases = {
-      {"field missing", English, "1\\abc\\0\\0\\0\\0.0\\0\\2.0\\0.0\\0\\0\n"},
-      {"field too many", English, "1\\abc\\0\\0\\0\\0.0\\0\\2.0\\0.0\\0\\0\\0.0\\0\n"},
-      {"letters in a number", English, "1\\abc\\0\\x\\0\\0.0\\0\\2.0\\0.0\\0\\0\\0.0\n"},
-      {"field 1 not a number", English, "a\\abc\\0\\0\\0\\0.0\\0\\2.0\\0.0\\0\\0\\0.0\n"},
-      {"spelling never ends", English, "1\\abc\n"},
-      {"empty spelling", English, englishLine({"", "2.0"})},
-      {"spelling of 50", English, englishLine({std::string(50, 'q'), "2.0"})},
-      {"negative frequency", English, englishLine({"abc", "-2.0"})},
-      {"frequency beyond the sum", English, englishLine({"abc", "3e9"})},
-      {"frequency beyond any integer", English, englishLine({"abc", "2.6e35"})},
-      {"French frequency beyond any integer", French, frenchTable({{"abc", "2.6e35"}})},
-      {"blank line inside", English, good + "\n" + good},
-      {"blank line at the end", English, good + "\n"},
-      {"line of 1500", English, std::string(1500 - good.size() + 1, ' ') + good},
-      {"beyond capacity", English, repeated(good, PrepareCelex::kMaxEntries + 1)},
-      {"Dutch last field of two", Dutch, "1\\aap\\1\\0\\2.0\\0.3\\YY\n"},
-      {"Dutch no last backslash", Dutch, "1\\aap\\1\\0\\2.0\\0.3\n"},
-      {"Dutch an English line", Dutch, good},
-      {"German no last backslash", German, "1\\Bank\\1\\0\\2.0\\0.3\\0\\0\\0.0\\0\\0\\0.0\n"},
-      {"German after last backslash", German, "1\\Bank\\1\\0\\2.0\\0.3\\0\\0\\0.0\\0\\0\\0.0\\x\n"},
-      {"French no header", French, ""},
-      {"French column 9 empty", French, kFrenchHeader + std::string("abc\t\t\tNOM\t\t\t\t2.0\t\n")},
-      {"French column 9 missing", French, kFrenchHeader + std::string("abc\t\t\tNOM\t\t\t\t2.0\n")},
+      {"field missing", English, "1\\abc\\0\\0\\0\\0.0\\0\\2.0\\0.0\\0\\0\n",
+       ", line 1: no backslash before field 12"},
+      {"field too many", English, "1\\abc\\0\\0\\0\\0.0\\0\\2.0\\0.0\\0\\0\\0.0\\0\n",
+       ", line 1: more than white space after field 12"},
+      {"letters in a number", English, "1\\abc\\0\\x\\0\\0.0\\0\\2.0\\0.0\\0\\0\\0.0\n",
+       ", line 1: field 4 is not an integer"},
+      {"field 1 not a number", English, "a\\abc\\0\\0\\0\\0.0\\0\\2.0\\0.0\\0\\0\\0.0\n",
+       ", line 1: field 1 is not an integer"},
+      {"spelling never ends", English, "1\\abc\n",
+       ", line 1: no backslash after the spelling (field 2)"},
+      {"empty spelling", English, englishLine({"", "2.0"}), ", line 1: an empty spelling"},
+      {"spelling of 50", English, englishLine({std::string(50, 'q'), "2.0"}),
+       ", line 1: a spelling of more than 49 characters"},
+      {"negative frequency", English, englishLine({"abc", "-2.0"}),
+       ", line 1: a negative frequency in field 8"},
+      {"frequency beyond the sum", English, englishLine({"abc", "3e9"}),
+       ", line 1: a frequency beyond 2147483647 per million"},
+      {"frequency beyond any integer", English, englishLine({"abc", "2.6e35"}),
+       ", line 1: a frequency beyond 2147483647 per million"},
+      {"French frequency beyond any integer", French, frenchTable({{"abc", "2.6e35"}}),
+       ", line 2: a frequency beyond 2147483647 per million"},
+      {"blank line inside", English, good + "\n" + good, ", line 2: an empty line"},
+      {"blank line at the end", English, good + "\n", ", line 2: an empty line"},
+      {"line of 1500", English, std::string(1500 - good.size() + 1, ' ') + good,
+       ", line 1: a line of more than 1499 characters"},
+      {"beyond capacity", English, repeated(good, PrepareCelex::kMaxEntries + 1),
+       ": more than 250000 entries"},
+      {"Dutch last field of two", Dutch, "1\\aap\\1\\0\\2.0\\0.3\\YY\n",
+       ", line 1: more than white space after field 7"},
+      {"Dutch no last backslash", Dutch, "1\\aap\\1\\0\\2.0\\0.3\n",
+       ", line 1: no backslash after field 6"},
+      {"Dutch an English line", Dutch, good, ", line 1: more than white space after field 7"},
+      {"German no last backslash", German, "1\\Bank\\1\\0\\2.0\\0.3\\0\\0\\0.0\\0\\0\\0.0\n",
+       ", line 1: no backslash after field 12"},
+      {"German after last backslash", German, "1\\Bank\\1\\0\\2.0\\0.3\\0\\0\\0.0\\0\\0\\0.0\\x\n",
+       ", line 1: more than white space after field 12"},
+      {"French no header", French, "", ": an empty file, where the table opens with a header line"},
+      {"French column 9 empty", French, kFrenchHeader + std::string("abc\t\t\tNOM\t\t\t\t2.0\t\n"),
+       ", line 2: column 9 is empty"},
+      {"French column 9 missing", French, kFrenchHeader + std::string("abc\t\t\tNOM\t\t\t\t2.0\n"),
+       ", line 2: no tab after column 8"},
       {"French column 8 no number", French,
-       kFrenchHeader + std::string("abc\t\t\tNOM\t\t\t\tx\tNOM\n")},
-      {"French column 8 empty", French, kFrenchHeader + std::string("abc\t\t\tNOM\t\t\t\t\tNOM\n")},
-      {"French spelling of 50", French, frenchTable({{std::string(50, 'q'), "2.0"}})},
-      {"French header of 1500", French, std::string(1500, 'h') + "\n" + frenchRow},
-      {"language 0", 0, good},
-      {"language 5", 5, good},
+       kFrenchHeader + std::string("abc\t\t\tNOM\t\t\t\tx\tNOM\n"),
+       ", line 2: column 8 is not a number"},
+      {"French column 8 empty", French, kFrenchHeader + std::string("abc\t\t\tNOM\t\t\t\t\tNOM\n"),
+       ", line 2: column 8 is not a number"},
+      {"French spelling of 50", French, frenchTable({{std::string(50, 'q'), "2.0"}}),
+       ", line 2: a spelling of more than 49 characters"},
+      {"French header of 1500", French, std::string(1500, 'h') + "\n" + frenchRow,
+       ", line 1: a line of more than 1499 characters"},
+      {"spelling with a tab", Dutch, "1\\aap\t\\10\\0\\25.3\\1.42\\\n",
+       ", line 1: a spelling that holds a tab"},
+      {"French spelling with a form feed", French, frenchTable({{"aap\f", "2.0"}}),
+       ", line 2: a spelling that holds a form feed"},
+      {"summed frequency beyond", English, englishTable({{"abc", "2e9"}, {"abc", "2e9"}}),
+       ", line 2: the summed frequency of the spelling and its homographs goes beyond "
+       "2147483647 per million"},
+      {"language 0", 0, good, "language 0 is none of 1 Dutch, 2 English, 3 French and 4 German"},
+      {"language 5", 5, good, "language 5 is none of 1 Dutch, 2 English, 3 French and 4 German"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
     dir.write("input.txt", c.text);
-    EXPECT_FALSE(
-        converter.convertLexicon(dir.file("input.txt"), dir.file("celexENG.txt"), c.language));
+    std::string error;
+    EXPECT_FALSE(converter.convertLexicon(dir.file("input.txt"), dir.file("celexENG.txt"),
+                                          c.language, &error));
+    // A reason that opens with ", line" or ":" follows the input's path.
+    const std::string reason = c.reason;
+    EXPECT_EQ(error,
+              reason[0] == ',' || reason[0] == ':' ? dir.file("input.txt") + reason : reason);
     EXPECT_EQ(folderContents(), std::vector<std::string>{"input.txt"});
   }
 }
@@ -474,6 +509,49 @@ TEST_F(PrepareCelexTest, AFailedConversionLeavesTheEarlierFilesUntouched) {
   EXPECT_EQ(positionalFile(English), positionalBefore);
   EXPECT_EQ(folderContents(),
             (std::vector<std::string>{"bigrENG.txt", "biposENG.txt", "celexENG.txt", "input.txt"}));
+}
+
+// The three files of a language are replaced together or not at all.
+TEST_F(PrepareCelexTest, AFolderInTheWayOfOneFileReplacesNone) {
+  ASSERT_TRUE(convertFile(fixture("lexique-small.tsv"), French));
+  const std::string bigramsBefore = bigramFile(French);
+  const std::string positionalBefore = positionalFile(French);
+  std::filesystem::remove(dir.file("celexFRE.txt"));
+  std::filesystem::create_directory(dir.file("celexFRE.txt"));
+
+  std::string error;
+  dir.write("input.txt", frenchTable({{"zoo", "3"}}));
+  EXPECT_FALSE(
+      converter.convertLexicon(dir.file("input.txt"), dir.file("celexFRE.txt"), French, &error));
+  EXPECT_EQ(error, dir.file("celexFRE.txt") + ": is in the way, not a regular file");
+  EXPECT_EQ(bigramFile(French), bigramsBefore);
+  EXPECT_EQ(positionalFile(French), positionalBefore);
+  EXPECT_EQ(folderContents(),
+            (std::vector<std::string>{"bigrFRE.txt", "biposFRE.txt", "celexFRE.txt", "input.txt"}));
+}
+
+TEST_F(PrepareCelexTest, WorkingFilesLeftByAKilledConversionGo) {
+  const std::vector<std::string> stale = {"celexENG.txt.partial", "bigrENG.txt.partial",
+                                          "biposENG.txt.partial"};
+  auto leaveStaleFiles = [&] {
+    for (const std::string& name : stale) std::filesystem::remove(dir.file(name));
+    dir.write("celexENG.txt.partial", "12\\half a lexi");
+    dir.write("outside.txt", "not the converter's");
+    std::filesystem::create_symlink(dir.file("outside.txt"), dir.file("bigrENG.txt.partial"));
+    dir.write("biposENG.txt.partial", "");
+  };
+
+  leaveStaleFiles();
+  dir.write("input.txt", "broken\n");
+  EXPECT_FALSE(convertFile(dir.file("input.txt"), English));
+  EXPECT_EQ(folderContents(), (std::vector<std::string>{"input.txt", "outside.txt"}));
+
+  leaveStaleFiles();
+  ASSERT_TRUE(convertFile(fixture("EFL.CD"), English));
+  EXPECT_EQ(folderContents(),
+            (std::vector<std::string>{"bigrENG.txt", "biposENG.txt", "celexENG.txt", "input.txt",
+                                      "outside.txt"}));
+  EXPECT_EQ(dir.read("outside.txt"), "not the converter's");
 }
 
 TEST_F(PrepareCelexTest, TwoRunsGiveIdenticalBytes) {

@@ -99,6 +99,63 @@ TEST_F(PreparedDataLoadTest, TheEngineLoadsEachConvertedTable) {
   EXPECT_TRUE(h.messages.messages().empty());
 }
 
+// One line of each language's table around the given spelling.
+std::string tableLine(int language, const std::string& spelling) {
+  switch (language) {
+    case Dutch:
+      return "1\\" + spelling + "\\10\\0\\25.3\\1.42\\\n";
+    case English:
+      return "1\\" + spelling + "\\0\\0\\0\\0.0\\0\\2.0\\0.0\\0\\0\\0.0\n";
+    case German:
+      return "1\\" + spelling + "\\1\\0\\2.0\\0.3\\0\\0\\0.0\\0\\0\\0.0\\\n";
+    default:
+      return "ortho\tphon\tlemme\tcgram\tgenre\tnombre\tfreqlemlivres\tfreqlivres\tcgramortho\n" +
+             spelling + "\t\t\tNOM\t\t\t\t2.0\tNOM\n";
+  }
+}
+
+// A spelling the engine could not read back is refused by the conversion, so that it is not
+// found out at every later start; whatever the conversion accepts, the engine loads in silence.
+TEST_F(PreparedDataLoadTest, WhatTheConverterAcceptsTheEngineLoads) {
+  const struct {
+    const char* name;
+    int language;
+    std::string spelling;
+    bool converts;
+  } cases[] = {
+      {"Dutch tab at the end", Dutch, "aap\t", false},
+      {"Dutch vertical tab at the end", Dutch, "aap\v", false},
+      {"Dutch form feed inside", Dutch, "a\fp", false},
+      {"English tab first", English, "\taap", false},
+      {"English form feed at the end", English, "aap\f", false},
+      {"German vertical tab at the end", German, "aap\v", false},
+      {"French vertical tab at the end", French, "aap\v", false},
+      {"French form feed inside", French, "a\fp", false},
+      {"Dutch blank", Dutch, "de jure", true},
+      {"English no-break space", English, "a\xA0p", true},
+      {"French blank", French, "pomme de terre", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(h.dir.file(lexiconName(c.language)));
+    h.dir.write("table.txt", tableLine(c.language, c.spelling));
+    PrepareCelex converter;
+    const bool converted = converter.convertLexicon(
+        h.dir.file("table.txt"), h.dir.file(lexiconName(c.language)), c.language);
+    EXPECT_EQ(converted, c.converts);
+    if (!converted) {
+      EXPECT_FALSE(h.dir.exists(lexiconName(c.language)));
+      continue;
+    }
+    Tessavon engine(&h.pane);
+    engine.dataDirectory = h.dir.path();
+    engine.language = c.language;
+    EXPECT_TRUE(engine.openLexicon());
+    EXPECT_EQ(engine.entryCount, 1);
+  }
+  EXPECT_TRUE(h.messages.messages().empty());
+}
+
 TEST_F(PreparedDataLoadTest, TheEngineLoadsTheFrenchDataOfTheSharedTable) {
   const std::string table = std::string(TESSAVON_SHARED_DATA_DIR) + "/lexique-fr.tsv";
   if (!std::filesystem::exists(table)) GTEST_SKIP() << "no French table at " << table;

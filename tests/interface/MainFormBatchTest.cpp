@@ -96,6 +96,27 @@ TEST_F(BatchPageTest, EmptyOrBlankBatchFileOnlyResetsTheRecord) {
   EXPECT_TRUE(runLetters.empty());
 }
 
+// Saved in UTF-8, a batch line hands the engine the same ISO 8859-1 letters as when saved in
+// ISO 8859-1.
+TEST_F(BatchPageTest, Utf8BatchFileGivesTheEngineIso8859Letters) {
+  runBatch("-language 3 -n 5 -forbidden \xC3\xA9 -wildcard \xC3\xA9**** -legalx go!\n");
+  EXPECT_EQ(runLetters, (std::vector<int>{5}));
+  EXPECT_EQ(form->Engine->forbiddenLetters, "\xE9");
+  EXPECT_EQ(form->Engine->wildcard, "\xE9****");
+}
+
+// A batch file is read a line at a time: its size does not show in the memory the run holds.
+TEST_F(BatchPageTest, LargeBatchFileRunsInLittleMemory) {
+  h.dir.write("run.mfi", "");
+  testing_support::writeRepeated(h.dir.file("run.mfi"), "\t\n", 16u << 20);
+  testing_support::writeRepeated(h.dir.file("run.mfi"), "-n 7 go!\n", 9);
+  form->BatchEdit->setLatin1Text(h.dir.file("run.mfi"));
+  const std::uint64_t before = testing_support::peakMemoryKilobytes();
+  form->BitBtn3->click();
+  EXPECT_LT(testing_support::peakMemoryKilobytes() - before, 8u * 1024);
+  EXPECT_EQ(runLetters, (std::vector<int>{7}));
+}
+
 TEST_F(BatchPageTest, EmptyBatchNameIsRefused) {
   form->BitBtn3->click();
   EXPECT_EQ(otherMessages, (Lines{"Please provide a batch file to execute!"}));

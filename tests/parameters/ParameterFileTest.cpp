@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -248,6 +250,85 @@ TEST_F(ParameterFile, WritingReplacesTheWholeFile) {
   writePmf("task", kDefaultFile + std::string(5000, 'x'));
   ASSERT_TRUE(Parameters().writeFile(name()));
   EXPECT_EQ(dir.read("task.pmf"), kDefaultFile);
+}
+
+TEST_F(ParameterFile, AFailedWriteLeavesTheOldFile) {
+  writePmf("task", kDefaultFile);
+  Parameters p = unusualRecord();
+  {
+    testing_support::FileSizeLimit fullDisk(100);
+    EXPECT_FALSE(p.writeFile(name()));
+  }
+  EXPECT_EQ(dir.read("task.pmf"), kDefaultFile);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  EXPECT_TRUE(messages.messages().empty());  // the window reports a failed write itself
+}
+
+// A pipe would block the program for good, a device swallow the file.
+TEST_F(ParameterFile, TargetThatIsNoFileIsRefused) {
+  ASSERT_EQ(mkfifo(dir.file("pipe.pmf").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.file("folder.pmf"));
+  for (const std::string& target : {name("pipe"), name("folder")}) {
+    messages.clear();
+    EXPECT_FALSE(Parameters().writeFile(target));
+    EXPECT_EQ(messages.messages(), std::vector<std::string>{"Error on opening " + target});
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.file("pipe.pmf")));
+}
+
+// UTF-8 texts come back in ISO 8859-1; a character beyond it makes the file unreadable.
+TEST_F(ParameterFile, Utf8FileIsReadAsUtf8) {
+  const std::string latin1 = replaced(replaced(kDefaultFile, "#use_wild_card\n   false\n   *",
+                                               "#use_wild_card\n   true\n   \xE9**"),
+                                      "#forbidden_letter_list\n   false\n   *",
+                                      "#forbidden_letter_list\n   true\n   \xFCq");
+  const std::string utf8 = replaced(replaced(latin1, "\xE9**", "\xC3\xA9**"), "\xFCq", "\xC3\xBCq");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool reads;
+  } cases[] = {
+      {"latin1", latin1, true},
+      {"utf8", utf8, true},
+      {"utf8WithMark", "\xEF\xBB\xBF" + utf8, true},
+      {"euro", replaced(utf8, "\xC3\xBCq", "\xE2\x82\xACq"), false},
+      {"euroInAKeyword", replaced(utf8, "#use_heuristic", "#use_\xE2\x82\xAC"), false},
+  };
+  for (const Case& c : cases) {
+    writePmf("task", c.bytes);
+    Parameters p = unusualRecord();
+    EXPECT_EQ(p.readFile(name()), c.reads) << c.name;
+    if (c.reads) {
+      EXPECT_EQ(p.wildcard, "\xE9**") << c.name;
+      EXPECT_EQ(p.forbiddenLetters, "\xFCq") << c.name;
+    } else {
+      EXPECT_EQ(recordText(p), recordText(unusualRecord())) << c.name;
+    }
+  }
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+// The reader stops at the last field it needs: what follows, however large, is never read.
+TEST_F(ParameterFile, ReadsNoFurtherThanItsFields) {
+  writePmf("plain", kDefaultFile);
+  Parameters expected = unusualRecord();
+  ASSERT_TRUE(expected.readFile(name("plain")));
+  writePmf("task", kDefaultFile);
+  testing_support::writeRepeated(dir.file("task.pmf"), "x ", 16u << 20);
+  const std::uint64_t before = testing_support::peakMemoryKilobytes();
+  Parameters p = unusualRecord();
+  EXPECT_TRUE(p.readFile(name()));
+  EXPECT_LT(testing_support::peakMemoryKilobytes() - before, 8u * 1024);
+  EXPECT_EQ(recordText(p), recordText(expected));
+}
+
+TEST_F(ParameterFile, FieldsBeyondTheLongestAFileHoldsAreRefused) {
+  for (std::size_t length : {255u, 256u, 100000u}) {
+    writePmf("task", replaced(kDefaultFile, "#use_wild_card\n   false\n   *",
+                              "#use_wild_card\n   true\n   " + std::string(length, '*')));
+    Parameters p;
+    EXPECT_EQ(p.readFile(name()), length <= 255) << length;
+  }
 }
 
 TEST_F(ParameterFile, EmptyTextsAreStoredAsTheNoTextMark) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,23 @@ TEST_F(SettingsFileTest, FileThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(SettingsFile(dir.file("folder.ini")).writeBool("StartUp", "FirstUse", true));
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.ini")));
   EXPECT_TRUE(SettingsFile(dir.file("folder.ini")).readBool("StartUp", "FirstUse", true));
+}
+
+TEST_F(SettingsFileTest, AFullDiskLeavesTheOldFileWhole) {
+  const std::string old =
+      "[Help]\nHelpURL=http://example.org/a/long/address\n[StartUp]\nFirstUse=1\n";
+  dir.write("tessavon.ini", old);
+  {
+    testing_support::FileSizeLimit fullDisk(20);
+    EXPECT_FALSE(settings().writeBool("StartUp", "FirstUse", false));
+  }
+  EXPECT_EQ(dir.read("tessavon.ini"), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  // A pipe in its place is neither read nor written: either would block.
+  std::filesystem::remove(dir.file("tessavon.ini"));
+  ASSERT_EQ(mkfifo(dir.file("tessavon.ini").c_str(), 0600), 0);
+  EXPECT_FALSE(settings().writeBool("StartUp", "FirstUse", false));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.file("tessavon.ini")));
 }
 
 TEST(IniTextTest, SetValueReplacesTheKeyWhereItIs) {

@@ -25,6 +25,26 @@ TEST(TextFileTest, SplitsOnEveryLineEnd) {
   for (const Case& c : cases) EXPECT_EQ(platform::splitLines(c.text), c.lines);
 }
 
+// The same cases, read from a file one line at a time.
+TEST(TextFileTest, LineReaderSplitsLikeTheWholeText) {
+  testing_support::TempDir dir;
+  for (const char* text :
+       {"", "a", "a\n", "a\nb", "a\r\nb\r\n", "a\rb\r", "a\n\nb\n", "\r\n\r\n", "a\r", "\r\r\n"}) {
+    dir.write("batch.mfi", text);
+    platform::TextLineReader reader;
+    ASSERT_TRUE(reader.open(dir.file("batch.mfi")));
+    Lines lines;
+    std::string line;
+    while (reader.next(line)) lines.push_back(line);
+    EXPECT_EQ(lines, platform::splitLines(text)) << text;
+  }
+  platform::TextLineReader reader;
+  EXPECT_FALSE(reader.open(dir.path()));
+  std::string line = "stale";
+  EXPECT_FALSE(reader.next(line));
+  EXPECT_EQ(line, "");
+}
+
 TEST(TextFileTest, LoadsAFileOrReportsItMissing) {
   testing_support::TempDir dir;
   dir.write("batch.mfi", "-n 5\r\ngo!\r\n");

@@ -1,5 +1,8 @@
 #include "tests/support/Fakes.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +87,39 @@ std::string TempDir::read(const std::string& name) const {
 
 bool TempDir::exists(const std::string& name) const {
   return std::filesystem::exists(file(name));
+}
+
+FileSizeLimit::FileSizeLimit(std::uint64_t bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  savedCurrent_ = limit.rlim_cur;
+  savedMaximum_ = limit.rlim_max;
+  savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = static_cast<rlim_t>(bytes);
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot limit file sizes");
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{static_cast<rlim_t>(savedCurrent_), static_cast<rlim_t>(savedMaximum_)};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, savedHandler_);
+}
+
+std::uint64_t peakMemoryKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<std::uint64_t>(usage.ru_maxrss);
+}
+
+void writeRepeated(const std::string& path, const std::string& piece, std::uint64_t bytes) {
+  std::string block;
+  while (block.size() < (1u << 20)) block += piece;
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  for (std::uint64_t left = bytes; left > 0;) {
+    const std::uint64_t n = left < block.size() ? left : block.size();
+    out.write(block.data(), static_cast<std::streamsize>(n));
+    left -= n;
+  }
 }
 
 std::string readFileBytes(const std::string& path) {

@@ -1,7 +1,7 @@
 // Fakes for the platform seams, shared by every test: a message box that records, clocks that
 // stand still until told, a library random generator that plays back a script, a regional decimal
-// separator, and a temporary folder that removes itself. Each fake installs itself on
-// construction and restores the real seam when it goes.
+// separator, a temporary folder that removes itself and a file size limit that stands for a full
+// disk. Each fake installs itself on construction and restores the real seam when it goes.
 #pragma once
 
 #include <cstdint>
@@ -106,6 +106,28 @@ class RegionalSeparator {
  private:
   char saved_;
 };
+
+// For the life of a test, no file of the process can grow beyond the given size: a write past it
+// fails as on a full disk (the system's file size limit, with its signal ignored).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::uint64_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  std::uint64_t savedCurrent_ = 0;
+  std::uint64_t savedMaximum_ = 0;
+  void (*savedHandler_)(int) = nullptr;
+};
+
+// The most memory the process has held so far, in kilobytes. Each test case runs in a process of
+// its own, so the growth across a call shows what that call held at its peak.
+std::uint64_t peakMemoryKilobytes();
+
+// Writes a file of the given size from a repeated piece, a block at a time.
+void writeRepeated(const std::string& path, const std::string& piece, std::uint64_t bytes);
 
 // Reads a whole file as bytes; empty when it cannot be opened.
 std::string readFileBytes(const std::string& path);

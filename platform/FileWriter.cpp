@@ -1,0 +1,84 @@
+#include "platform/FileWriter.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/TextFile.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A name beside the target that nothing holds yet, created exclusively so that no file of the
+// user's and no link is ever written through.
+std::FILE* createBeside(const std::string& target, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target + ".saving" + (attempt == 0 ? std::string() : std::to_string(attempt));
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(name, error))) continue;
+    if (std::FILE* file = std::fopen(name.c_str(), "wbx")) return file;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool isWritableTarget(const std::string& path) {
+  if (!isFaithfulPath(path) || path.empty()) return false;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (status.type() == fs::file_type::not_found) return true;
+  return !error && status.type() == fs::file_type::regular;
+}
+
+bool openForWriting(std::ofstream& out, const std::string& path, std::ios::openmode mode) {
+  if (out.is_open()) out.close();
+  if (!isWritableTarget(path)) return false;
+  out.open(path, mode | std::ios::out | std::ios::trunc);
+  return out.is_open();
+}
+
+bool isSameFile(const std::string& a, const std::string& b) {
+  if (!isFaithfulPath(a) || !isFaithfulPath(b)) return false;
+  std::error_code error;
+  const bool same = fs::equivalent(a, b, error);
+  return !error && same;
+}
+
+std::string absolutePath(const std::string& path) {
+  if (!isFaithfulPath(path)) return path;
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  return error ? path : absolute.string();
+}
+
+Replacement replaceFile(const std::string& path, const std::string& bytes) {
+  if (!isWritableTarget(path)) return Replacement::notCreated;
+  std::error_code error;
+  // Through a link the file it points to is replaced, and the link stays.
+  std::string target = path;
+  if (fs::is_symlink(fs::symlink_status(path, error))) {
+    const fs::path resolved = fs::weakly_canonical(path, error);
+    if (error) return Replacement::notCreated;
+    target = resolved.string();
+  }
+  std::string temporary;
+  std::FILE* file = createBeside(target, temporary);
+  if (file == nullptr) return Replacement::notCreated;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  written = std::fflush(file) == 0 && written;
+  written = std::fclose(file) == 0 && written;
+  if (written) {
+    const fs::file_status old = fs::status(target, error);
+    if (!error && fs::is_regular_file(old)) fs::permissions(temporary, old.permissions(), error);
+    fs::rename(temporary, target, error);
+    written = !error;
+  }
+  if (written) return Replacement::done;
+  fs::remove(temporary, error);
+  return Replacement::notWritten;
+}
+
+}  // namespace platform

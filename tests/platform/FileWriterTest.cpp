@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+#include "platform/FileWriter.h"
+#include "tests/support/Fakes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Replacement;
+using testing_support::FileSizeLimit;
+using testing_support::TempDir;
+
+class FileWriterTest : public ::testing::Test {
+ protected:
+  FileWriterTest() {
+    dir.write("file", "old");
+    fs::create_directory(dir.file("folder"));
+    mkfifo(dir.file("pipe").c_str(), 0600);
+    fs::create_symlink(dir.file("file"), dir.file("link"));
+    fs::create_symlink(dir.file("pipe"), dir.file("pipelink"));
+  }
+  // Every name in the folder, to see that nothing was left beside the target.
+  int entries() const {
+    return static_cast<int>(std::distance(fs::directory_iterator(dir.path()), {}));
+  }
+
+  TempDir dir;
+};
+
+TEST_F(FileWriterTest, OnlyMissingNamesAndRegularFilesAreWritableTargets) {
+  struct Case {
+    const char* name;
+    bool writable;
+  } cases[] = {{"missing", true}, {"file", true},      {"link", true},     {"folder", false},
+               {"pipe", false},   {"pipelink", false}, {"folder/x", true}, {"missing/x", true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::isWritableTarget(dir.file(c.name)), c.writable) << c.name;
+    std::ofstream out;
+    // A pipe would block the open until a reader came.
+    EXPECT_EQ(platform::openForWriting(out, dir.file(c.name)),
+              c.writable && std::string(c.name) != "missing/x")
+        << c.name;
+  }
+  EXPECT_FALSE(platform::isWritableTarget(dir.file("file") + std::string(1, '\0') + "x"));
+  EXPECT_FALSE(platform::isWritableTarget(""));
+}
+
+TEST_F(FileWriterTest, SameFileHoweverNamed) {
+  fs::create_hard_link(dir.file("file"), dir.file("hard"));
+  EXPECT_TRUE(platform::isSameFile(dir.file("file"), dir.file("link")));
+  EXPECT_TRUE(platform::isSameFile(dir.file("file"), dir.file("hard")));
+  EXPECT_TRUE(platform::isSameFile(dir.file("file"), dir.file("folder/../file")));
+  EXPECT_FALSE(platform::isSameFile(dir.file("file"), dir.file("pipe")));
+  EXPECT_FALSE(platform::isSameFile(dir.file("file"), dir.file("missing")));
+  EXPECT_FALSE(platform::isSameFile(dir.file("missing"), dir.file("missing")));
+}
+
+TEST_F(FileWriterTest, ReplacesTheWholeFileAndKeepsItsLinkAndMode) {
+  const int before = entries();
+  fs::permissions(dir.file("file"), fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(platform::replaceFile(dir.file("link"), "new"), Replacement::done);
+  EXPECT_EQ(dir.read("file"), "new");
+  EXPECT_TRUE(fs::is_symlink(dir.file("link")));
+  EXPECT_EQ(fs::status(dir.file("file")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(platform::replaceFile(dir.file("new"), "created"), Replacement::done);
+  EXPECT_EQ(dir.read("new"), "created");
+  EXPECT_EQ(entries(), before + 1);
+}
+
+TEST_F(FileWriterTest, AFailedWriteLeavesTheOldFileAndNoFragment) {
+  const int before = entries();
+  for (std::size_t room : {0, 2}) {
+    FileSizeLimit fullDisk(room);
+    EXPECT_EQ(platform::replaceFile(dir.file("file"), "a longer text"), Replacement::notWritten)
+        << room;
+    EXPECT_EQ(platform::replaceFile(dir.file("other"), "a longer text"), Replacement::notWritten)
+        << room;
+  }
+  EXPECT_EQ(dir.read("file"), "old");
+  EXPECT_EQ(entries(), before);
+  // An existing name that is no regular file is refused, not replaced.
+  for (const char* name : {"folder", "pipe", "pipelink", "missing/x"})
+    EXPECT_EQ(platform::replaceFile(dir.file(name), "x"), Replacement::notCreated) << name;
+  EXPECT_TRUE(fs::is_directory(dir.file("folder")));
+  EXPECT_TRUE(fs::is_fifo(dir.file("pipe")));
+  EXPECT_EQ(entries(), before);
+}
+
+}  // namespace
