@@ -19,6 +19,7 @@
 #include "installForm/PrepareCelex.h"
 #include "platform/MessageBox.h"
 #include "platform/PathLookup.h"
+#include "platform/qt/DesignScale.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Latin1.h"
@@ -100,33 +101,45 @@ TInstallerForm::TInstallerForm(QWidget* owner)
   ProgressBar->setValue(0);
   ProgressBar->setTextVisible(false);
   FolderEdit->setToolTip("The folder where the Celex cd-rom is mounted");
-  FolderEdit->setMinimumWidth(120);
   GoButton->setDefault(true);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(12, 12, 12, 12);
-  layout->setSpacing(4);
-  layout->addLayout(row({Label4}));
-  layout->addLayout(row({Label5}));
-  layout->addSpacing(12);
-  layout->addLayout(row({Label3}, 16));
+  // The designed places, scaled to the font: the texts start 16 pixels in, the steps 31, the
+  // progress bar 9; the blocks (introduction, steps, note, progress) share the height that the
+  // font leaves over.
+  const platform::qt::DesignScale scale = platform::qt::designScale(font());
+  const int textIndent = scale.width(16 - 9);
+  const int stepIndent = scale.width(31 - 9);
+  FolderEdit->setMinimumWidth(scale.width(60));
   auto* folderRow = new QHBoxLayout;
-  folderRow->setContentsMargins(16, 0, 0, 0);
+  folderRow->setContentsMargins(stepIndent, 0, 0, 0);
   folderRow->addWidget(Label1);
   folderRow->addWidget(FolderEdit, 1);
   folderRow->addWidget(FolderButton);
-  layout->addLayout(folderRow);
   auto* goRow = new QHBoxLayout;
-  goRow->setContentsMargins(16, 0, 0, 0);
+  goRow->setContentsMargins(stepIndent, 0, 0, 0);
   goRow->addWidget(GoButton, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(scale.width(9), scale.height(12), scale.width(9), scale.height(12));
+  layout->setSpacing(scale.height(3));
+  layout->addLayout(row({Label4}, textIndent));
+  layout->addLayout(row({Label5}, textIndent));
+  layout->addSpacing(scale.height(14));
+  layout->addStretch(1);
+  layout->addLayout(row({Label3}, stepIndent));
+  layout->addLayout(folderRow);
   layout->addLayout(goRow);
-  layout->addSpacing(8);
-  layout->addLayout(row({Label6}, 16));
-  layout->addLayout(row({Label7, ManualLabel}, 16));
-  layout->addSpacing(8);
+  layout->addSpacing(scale.height(6));
+  layout->addStretch(1);
+  layout->addLayout(row({Label6}, stepIndent));
+  layout->addLayout(row({Label7, ManualLabel}, stepIndent));
+  layout->addSpacing(scale.height(10));
+  layout->addStretch(1);
   layout->addLayout(row({Label2, TaskLabel}));
   layout->addWidget(ProgressBar);
 
+  // The progress bar comes first but takes no focus: the keyboard starts on "3. Go!".
+  setTabOrder(ProgressBar, GoButton);
   setTabOrder(GoButton, FolderEdit);
   setTabOrder(FolderEdit, FolderButton);
 
@@ -139,8 +152,8 @@ TInstallerForm::TInstallerForm(QWidget* owner)
   HelpURL = platform::qt::builtInManualAddress();
   TargetFolder = platform::qt::programFolder();
 
-  const QSize hint = sizeHint();
-  setFixedSize(std::max(313, hint.width()), std::max(270, hint.height()));
+  // The designed size; a font whose texts would not fit there widens the window instead.
+  setFixedSize(scale.size(313, 270).expandedTo(minimumSizeHint()));
 }
 
 TInstallerForm::~TInstallerForm() = default;
@@ -153,6 +166,10 @@ void TInstallerForm::setChoicesEnabled(bool enabled) {
 
 void TInstallerForm::showTask(const QString& text) {
   TaskLabel->setText(text);
+  // The label takes the width of its new text now, not at the next turn of the event loop,
+  // which a long conversion may not reach for seconds: painted at its old width it would show
+  // nothing of the text.
+  layout()->activate();
   repaint();
   emit taskTextChanged(text);
 }

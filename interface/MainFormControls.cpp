@@ -11,12 +11,15 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "engine/DataFiles.h"
 #include "interface/MainForm.h"
 #include "interface/MainFormSupport.h"
 #include "interface/OutputMemo.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/DesignScale.h"
 
 namespace {
 
@@ -88,6 +91,13 @@ UpDown* makeUpDown(QWidget* owner, const char* name, Edit* edit, int minimum, in
   }
   spinner->setFixedHeight(height / 2 * 2);
   return spinner;
+}
+
+// A page holds its group and panel close to its edges, as designed, leaving the width to them.
+QVBoxLayout* pageLayout(QWidget* page) {
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(5, 5, 5, 5);
+  return layout;
 }
 
 // One row of a page: the widgets from the left, then the rest of the width left empty.
@@ -170,7 +180,7 @@ void TMainForm::buildControls() {
     layout->addLayout(row({FormatOutputButton, Label3}));
   }
   {
-    auto* page = new QVBoxLayout(TabSheet1);
+    auto* page = pageLayout(TabSheet1);
     page->addWidget(GroupBox1);
     page->addStretch(1);
   }
@@ -207,7 +217,7 @@ void TMainForm::buildControls() {
   MaxCelexEdit = makeNumberEdit(GroupBox3, "MaxCelexEdit", "1.0", "-9999.9000");
   LegalBigramCheckBox = makeCheckBox(GroupBox3, "LegalBigramCheckBox",
                                      "Use minimum legal bigram frequency constraint:", false);
-  LegalBigramEdit = makeNumberEdit(GroupBox3, "LegalBigramEdit", "30", "000000");
+  LegalBigramEdit = makeNumberEdit(GroupBox3, "LegalBigramEdit", "30", "00000");
   WildCardCheckBox = makeCheckBox(GroupBox3, "WildCardCheckBox", "Use wildcard: ", false);
   WildCardEdit = makeEdit(GroupBox3, "WildCardEdit", "");
   UpDown6 = makeUpDown(GroupBox3, "UpDown6", LegalBigramEdit, 0, 32000, 10, 30);
@@ -216,7 +226,7 @@ void TMainForm::buildControls() {
   bigramFirstLastCheckBox =
       makeCheckBox(GroupBox3, "bigramFirstLastCheckBox",
                    "Minimum position specific onset / suffix bigram frequency:", false);
-  bigramFirstLastEdit = makeNumberEdit(GroupBox3, "bigramFirstLastEdit", "15", "000000");
+  bigramFirstLastEdit = makeNumberEdit(GroupBox3, "bigramFirstLastEdit", "15", "00000");
   UpDown7 = makeUpDown(GroupBox3, "UpDown7", bigramFirstLastEdit, 0, 32000, 1, 15);
   HeuristicCheckBox = makeCheckBox(GroupBox3, "HeuristicCheckBox", "Use heuristic", false);
   Label16 = makeLabel(GroupBox3, "Label16", "(e.g. xks)");
@@ -271,7 +281,9 @@ void TMainForm::buildControls() {
 
   Panel1 = new QFrame(TabSheet2);
   Panel1->setObjectName("Panel1");
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  // A lowered panel with its edge drawn on all four sides; the plain sunken panel's lit edges
+  // vanish into the page.
+  Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   Label17 = makeLabel(Panel1, "Label17", "Generate a list of ");
   NbWordsInListEdit = makeNumberEdit(Panel1, "NbWordsInListEdit", "10", "0000000");
   Label18 = makeLabel(Panel1, "Label18", "words / non-words");
@@ -300,7 +312,7 @@ void TMainForm::buildControls() {
     layout->addLayout(last);
   }
   {
-    auto* page = new QVBoxLayout(TabSheet2);
+    auto* page = pageLayout(TabSheet2);
     page->addWidget(GroupBox3);
     page->addWidget(Panel1);
     page->addStretch(1);
@@ -337,7 +349,7 @@ void TMainForm::buildControls() {
     layout->addLayout(buttons);
   }
   {
-    auto* page = new QVBoxLayout(TabSheet3);
+    auto* page = pageLayout(TabSheet3);
     page->addWidget(GroupBox2);
     page->addStretch(1);
   }
@@ -345,7 +357,7 @@ void TMainForm::buildControls() {
   // ---- Batch mode page ----
   Panel2 = new QFrame(TabSheet4);
   Panel2->setObjectName("Panel2");
-  Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel2->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   CommandComboBox = new platform::qt::CommandComboBox(Panel2);
   CommandComboBox->setObjectName("CommandComboBox");
   Label20 = makeLabel(Panel2, "Label20", "Command line");
@@ -369,7 +381,7 @@ void TMainForm::buildControls() {
     layout->addLayout(buttons);
   }
   {
-    auto* page = new QVBoxLayout(TabSheet4);
+    auto* page = pageLayout(TabSheet4);
     page->addWidget(Panel2);
     page->addStretch(1);
   }
@@ -394,10 +406,46 @@ void TMainForm::buildControls() {
   auto* main = new QHBoxLayout(this);
   main->addWidget(PageControl, 0);
   main->addLayout(right, 1);
-  Output->setMinimumWidth(220);
 
+  // The keyboard reads the window as a person does: the tabs, the shown page's controls top to
+  // bottom and left to right, the pane, then the buttons under it.
+  const std::vector<std::vector<QWidget*>> keyboardOrder = {
+      {PageControl},
+      {LanguageComboBox, LogFileCheckBox, FileNameEdit, LogButton, DetailedOutputCheckBox,
+       SearchTypeComboBox, TimeCheckBox, TimeEdit, BreakComboBox, FormatOutputButton},
+      {GenerateWNWComboBox,  NbLettersEdit,        NeighbourCheckBox,
+       MinNbNeighboursEdit,  MaxNbNeighboursEdit,  CelexCheckBox,
+       MinCelexEdit,         MaxCelexEdit,         LogRawFrequencyComboBox,
+       BigramCheckBox,       MinBigramEdit,        MaxBigramEdit,
+       LegalBigramCheckBox,  LegalBigramEdit,      bigramFirstLastCheckBox,
+       bigramFirstLastEdit,  HeuristicCheckBox,    WildCardCheckBox,
+       WildCardEdit,         ForbiddenCheckBox,    ForbiddenEdit,
+       LoadParametersButton, SaveParametersButton, GenerateButton},
+      {NbWordsInListEdit, ListFileEdit, ListFileButton, ListDetailsCheckBox, GenerateListButton},
+      {WordEdit, WNWComboBox, CrossLanguageCheckBox, CrossLanguageComboBox, CheckButton},
+      {CommandComboBox, BatchEdit, BatchButton, BitBtn3},
+      {Output, ClearButton, AboutButton, BitBtn2, BitBtn1}};
+  QWidget* previous = nullptr;
+  for (const std::vector<QWidget*>& group : keyboardOrder) {
+    for (QWidget* control : group) {
+      if (previous != nullptr) setTabOrder(previous, control);
+      previous = control;
+    }
+  }
+
+  // The designed window is 782 pixels wide: the pages 379, the pane 378, the margins between and
+  // around them the rest. All of it grows with the font, and more where the pages need more room,
+  // so that the pane keeps its share and a report's lines fit in it.
+  platform::qt::DesignScale scale = platform::qt::designScale(font());
   main->activate();
-  setMinimumSize(minimumSizeHint().expandedTo(QSize(782, 582)));
+  scale.horizontal = std::max(scale.horizontal,
+                              static_cast<double>(PageControl->minimumSizeHint().width()) / 379.0);
+  main->setContentsMargins(scale.width(8), scale.height(8), scale.width(9), scale.height(8));
+  main->setSpacing(scale.width(8));
+  PageControl->setFixedWidth(scale.width(379));
+  Output->setMinimumWidth(scale.width(378));
+  main->activate();
+  setMinimumSize(minimumSizeHint().expandedTo(scale.size(782, 582)));
   resize(minimumSize());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());

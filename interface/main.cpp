@@ -53,8 +53,9 @@ int main(int argc, char** argv) {
     Application application(argc, argv);
     platform::qt::adoptRegionalSettings();
     platform::qt::installQtMessageBox();
+    // No display name: on X the toolkit would append it to every window's title ("About — ...").
+    // Message boxes take the application's name as their title all the same.
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kTitle));
 
     auto mainForm = std::make_unique<TMainForm>();
     MainForm = mainForm.get();

@@ -47,6 +47,17 @@ std::string ComboBox::latin1Text() const {
   return toLatin1(currentText());
 }
 
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+  // The list would take the tab character as the start of an item to search for.
+  const bool pageKey = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                       (event->modifiers() & Qt::ControlModifier) != 0;
+  if (pageKey) {
+    event->ignore();
+    return;
+  }
+  QComboBox::keyPressEvent(event);
+}
+
 CommandComboBox::CommandComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);

@@ -53,7 +53,8 @@ class CheckBox : public QCheckBox {
 };
 
 // A drop-down list: only its items can be chosen. `changed` is raised when the user picks an item
-// (mouse or keyboard), not by setCurrentIndex / setItemIndex.
+// (mouse or keyboard), not by setCurrentIndex / setItemIndex. Ctrl+Tab and Ctrl+Shift+Tab pass
+// through to the page control around it.
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
@@ -65,6 +66,9 @@ class ComboBox : public QComboBox {
 
  signals:
   void changed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // An editable combo box whose list is a sorted history of lines. Lookups ignore letter case. The

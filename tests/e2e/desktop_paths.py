@@ -191,6 +191,11 @@ class Display:
                        check=False)
         return [int(w) for w in out.split()]
 
+    def title(self, window):
+        """The title a window manager shows (_NET_WM_NAME), which the toolkit may lengthen
+        beyond the plain WM_NAME that the searches above match."""
+        return self.run("getwindowname", window, check=False).rstrip("\n")
+
     def geometry(self, window):
         """(width, height), or (0, 0) for a window that has just gone."""
         values = dict(line.split("=", 1) for line in
@@ -474,6 +479,32 @@ def first_start(display, folder, args):
     program.close_window()
 
 
+def window_titles(display, folder, args):
+    """Each window is titled with its own caption alone: the first-use window, the main window,
+    and the About box, reached from the first control of the Options page by the keyboard."""
+    program = Program(display, folder, args)
+    windows = program.wait_for("the first-use window",
+                               lambda: display.visible_windows(FIRST_USE_TITLE))
+    expect(display.title(windows[0]) == FIRST_USE_TITLE,
+           f"the first-use window is titled {display.title(windows[0])!r}")
+    display.focus(windows[0], (6, 6))
+    display.keys("Escape")
+    program.wait_until_gone(windows[0], "the first-use window to close")
+    program.wait_for_main_window(message_boxes=1)
+    expect(display.title(program.window) == TITLE,
+           f"the main window is titled {display.title(program.window)!r}")
+    # Back from the language box: the tabs, then "Close", "Manual" and "About..." under the pane.
+    display.keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "space")
+    about = program.wait_for("the About box (\"About...\" pressed by the keyboard)",
+                             lambda: display.visible_windows("About"))
+    expect(display.title(about[0]) == "About",
+           f"the About box is titled {display.title(about[0])!r}")
+    display.keys("Return")
+    program.wait_for("the About box to close on Enter",
+                     lambda: not display.visible_windows("About"))
+    program.close_window()
+
+
 def batch_command_line(display, folder, args):
     """A command line typed on the Batch mode page and ended with Enter runs: French, a list of
     five words with details, written to a file beside the program."""
@@ -568,6 +599,7 @@ SCENARIOS = {
     "first_start": first_start,
     "batch_command_line": batch_command_line,
     "check_french_item_with_log": check_french_item_with_log,
+    "window_titles": window_titles,
 }
 
 

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "installForm/InstallerForm.h"
+#include "platform/qt/DesignScale.h"
 #include "platform/qt/Desktop.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QtApp.h"
 
+using testing_support::pressFocusedKey;
 using testing_support::readFileBytes;
 using testing_support::TempDir;
 
@@ -149,6 +151,85 @@ TEST_F(InstallerFormTest, FailureInDutchLeavesTheEnglishFiles) {
                                                   "preprocessing Dutch celex file..."}));
   EXPECT_EQ(filesWritten(), kEnglishFiles);
   EXPECT_EQ(form.TaskLabel->text(), "preprocessing Dutch celex file...");
+}
+
+// Records the text and the width of a label each time it is painted.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QLabel* label) : label_(label) { label->installEventFilter(this); }
+  struct Paint {
+    QString text;
+    int width;
+  };
+  std::vector<Paint> paints;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == label_ && event->type() == QEvent::Paint)
+      paints.push_back({label_->text(), label_->width()});
+    return false;
+  }
+
+ private:
+  QLabel* label_;
+};
+
+TEST_F(InstallerFormTest, EachStepsTextIsPaintedWholeBeforeItsConversionStarts) {
+  putAllOnCd();
+  PaintRecorder recorder(form.TaskLabel);
+  QApplication::processEvents();  // the window is on the screen before "3. Go!" is pressed
+  int stepsSeen = 0;
+  QObject::connect(&form, &TInstallerForm::taskTextChanged, [&](const QString& text) {
+    if (!text.startsWith("preprocessing")) return;
+    ++stepsSeen;
+    // Nothing runs between here and the conversion: what was painted last is what the user sees.
+    ASSERT_FALSE(recorder.paints.empty()) << text.toStdString();
+    EXPECT_EQ(recorder.paints.back().text, text);
+    EXPECT_GE(recorder.paints.back().width, form.TaskLabel->fontMetrics().horizontalAdvance(text))
+        << text.toStdString();
+    EXPECT_LE(form.TaskLabel->mapTo(&form, QPoint(form.TaskLabel->width(), 0)).x(), form.width());
+  });
+  form.GoButtonClick();
+  EXPECT_EQ(stepsSeen, 3);
+  EXPECT_TRUE(form.Installed);
+}
+
+TEST_F(InstallerFormTest, TabGoesFromGoToTheFolderAndItsButtonAndBack) {
+  QApplication::setActiveWindow(&form);
+  EXPECT_EQ(QApplication::focusWidget(), form.GoButton);
+  const std::vector<std::pair<int, QWidget*>> presses = {
+      {Qt::Key_Tab, form.FolderEdit},     {Qt::Key_Tab, form.FolderButton},
+      {Qt::Key_Tab, form.GoButton},       {Qt::Key_Backtab, form.FolderButton},
+      {Qt::Key_Backtab, form.FolderEdit}, {Qt::Key_Backtab, form.GoButton},
+  };
+  for (const auto& [key, expected] : presses) {
+    pressFocusedKey(key, QString(), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(QApplication::focusWidget(), expected) << expected->metaObject()->className();
+  }
+}
+
+TEST_F(InstallerFormTest, KeepsItsDesignedSizeScaledToTheFontWithEveryTextWhole) {
+  EXPECT_EQ(form.size(), platform::qt::designScale(form.font()).size(313, 270));
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  // The longest text the label shows during a preparation.
+  form.TaskLabel->setText("preprocessing English celex file...");
+  QApplication::processEvents();
+  for (QLabel* label :
+       {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5, form.Label6, form.Label7,
+        form.TaskLabel, static_cast<QLabel*>(form.ManualLabel)}) {
+    SCOPED_TRACE(label->text().toStdString());
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    EXPECT_LE(label->mapTo(&form, QPoint(label->width(), 0)).x(), form.width());
+  }
+
+  // A folder far longer than its box leaves the window as it is, and the box shows its end.
+  const QSize size = form.size();
+  form.FolderEdit->setText(QString::fromLocal8Bit(cd.path().c_str()) + QString(30, 'x') + "/CD");
+  QApplication::processEvents();
+  EXPECT_EQ(form.size(), size);
+  const QImage shown = form.FolderEdit->grab().toImage();
+  form.FolderEdit->end(false);
+  EXPECT_EQ(form.FolderEdit->grab().toImage(), shown);
 }
 
 TEST_F(InstallerFormTest, ManualLinkOpensTheCallersAddressAndChangesColourUnderTheMouse) {
