@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/DataFiles.h"
 #include "engine/LexiconIndexes.h"
 #include "engine/PlainCounting.h"
 #include "engine/Tessavon.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-const char* const kFrenchFiles[] = {"celexFRE.txt", "bigrFRE.txt", "biposFRE.txt"};
 const std::string kSixLetterItem = "maison";
 
 // The folder of this program, ending in a separator.
@@ -33,14 +33,15 @@ std::string programFolder() {
 }
 
 bool frenchDataPresent(const std::string& folder) {
-  for (const char* name : kFrenchFiles)
+  const dataFiles::LanguageFiles& files = dataFiles::filesOf(French);
+  for (const char* name : {files.lexicon, files.bigrams, files.positional})
     if (!std::ifstream(folder + name)) {
       std::fprintf(stderr,
                    "tessavon_bench: %s%s is missing. The benchmarks run on the French data files "
-                   "(celexFRE.txt, bigrFRE.txt, biposFRE.txt) that the build converts from the "
-                   "French Lexique table into the folder of this program; configure the build "
-                   "with TESSAVON_FRENCH_TABLE pointing at the table and build again.\n",
-                   folder.c_str(), name);
+                   "(%s, %s, %s) that the build converts from the French Lexique table into the "
+                   "folder of this program; configure the build with TESSAVON_FRENCH_TABLE "
+                   "pointing at the table and build again.\n",
+                   folder.c_str(), name, files.lexicon, files.bigrams, files.positional);
       return false;
     }
   return true;

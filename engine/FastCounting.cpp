@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/CountingAlgorithms.h"
+#include "engine/DataFiles.h"
 #include "engine/LexiconIndexes.h"
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
@@ -151,8 +152,7 @@ int fastSumBigramFrequencies(Tessavon& engine, int bigramCount, const std::strin
     engine.candidateBigrams[r] = bigramAt(item, static_cast<int>(r));
 
   const int language = engine.language;
-  if (language != French && language != Dutch && language != English && language != German)
-    return engine.bigramSum;
+  if (!dataFiles::isLanguage(language)) return engine.bigramSum;
   const BigramTables& tables = tablesOf(engine);
   std::uint32_t sum = 0;
   for (size_t r = 0; r < count; ++r) {

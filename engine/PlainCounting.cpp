@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataFiles.h"
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
 
@@ -81,8 +82,7 @@ int plainSumBigramFrequencies(Tessavon& engine, int bigramCount, const std::stri
 
   const int language = engine.language;
   const bool french = language == French;
-  if (!french && language != Dutch && language != English && language != German)
-    return engine.bigramSum;
+  if (!dataFiles::isLanguage(language)) return engine.bigramSum;
   const std::vector<std::string>& names = french ? engine.frenchBigramNames : engine.bigramNames;
   const int columns = french ? Tessavon::kFrenchLetters : Tessavon::kLatinLetters;
   for (size_t r = 0; r < count; ++r) {

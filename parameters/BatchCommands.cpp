@@ -189,7 +189,7 @@ bool Parameters::executeCommandLine(std::string line) {
          int code = 0;
          if (!parseUnsigned(a[1], code))
            return refuse(r, "BATCH ERROR (language): " + a[1] + " is not a valid language option");
-         if (code < Dutch || code > German)
+         if (!dataFiles::isLanguage(code))
            return refuse(r, "BATCH ERROR (language): language parameter should ne within 1-4");
          r.language = code;
          return true;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/CountingAlgorithms.h"
+#include "engine/DataFiles.h"
 #include "engine/PlainCounting.h"
 #include "engine/SearchSteps.h"
 #include "engine/Tessavon.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-using testing_support::alphabetOf;
+using dataFiles::alphabetOf;
 using testing_support::engineFixturePath;
 using testing_support::FakeClock;
 using testing_support::LexiconFixture;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/DataFiles.h"
 #include "tests/support/LexiconFixture.h"
 
 namespace install_testing {
@@ -13,7 +14,7 @@ inline std::string fixture(const std::string& name) {
 }
 
 inline std::string lexiconName(int language) {
-  return "celex" + testing_support::languageTag(language) + ".txt";
+  return dataFiles::filesOf(language).lexicon;
 }
 
 }  // namespace install_testing

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataFiles.h"
 #include "engine/LexicalCodes.h"
 #include "installForm/PrepareCelex.h"
 #include "platform/TextFile.h"
@@ -87,10 +88,10 @@ class PrepareCelexTest : public ::testing::Test {
   }
   std::string lexicon(int language) const { return dir.read(lexiconName(language)); }
   std::string bigramFile(int language) const {
-    return dir.read("bigr" + testing_support::languageTag(language) + ".txt");
+    return dir.read(dataFiles::filesOf(language).bigrams);
   }
   std::string positionalFile(int language) const {
-    return dir.read("bipos" + testing_support::languageTag(language) + ".txt");
+    return dir.read(dataFiles::filesOf(language).positional);
   }
   std::vector<std::string> bigramLines(int language) const {
     return platform::splitLines(bigramFile(language));

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/DataFiles.h"
 #include "engine/NumberText.h"
 #include "engine/Tessavon.h"
 #include "installForm/PrepareCelex.h"
@@ -41,7 +42,7 @@ class PreparedDataLoadTest : public ::testing::Test {
   }
   // Row and column of a bigram in the loaded language's tables.
   std::pair<size_t, size_t> cellOf(const std::string& bigram) const {
-    const std::string letters = testing_support::alphabetOf(h.engine->language);
+    const std::string letters = dataFiles::alphabetOf(h.engine->language);
     return {letters.find(bigram[0]), letters.find(bigram[1])};
   }
   int firstCount(const std::string& bigram) const {

@@ -4,38 +4,20 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/Characters.h"
 #include "platform/TextFile.h"
 #include "tests/support/Fakes.h"
 
 namespace testing_support {
 
-std::string languageTag(int language) {
-  switch (language) {
-    case 1:
-      return "DUT";
-    case 2:
-      return "ENG";
-    case 3:
-      return "FRE";
-    case 4:
-      return "GER";
-  }
-  throw std::invalid_argument("no language " + std::to_string(language));
-}
-
-std::string alphabetOf(int language) {
-  std::string letters = "abcdefghijklmnopqrstuvwxyz";
-  if (language == 3) letters += "\xFC\xE9\xE2\xE0\xE7\xEA\xEB\xE8\xEF\xEE\xF4\xFB\xF9";
-  return letters;
-}
-
 std::string engineFixturePath(const std::string& name) {
   return std::string(TESSAVON_SOURCE_DIR) + "/tests/engine/fixtures/" + name;
 }
 
-LexiconFixture::LexiconFixture(int language)
-    : language_(language), alphabet_(alphabetOf(language)) {
-  languageTag(language);  // refuses an unknown code at once
+LexiconFixture::LexiconFixture(int language) : language_(language) {
+  if (!dataFiles::isLanguage(language))
+    throw std::invalid_argument("no language " + std::to_string(language));
+  alphabet_ = dataFiles::alphabetOf(language);
 }
 
 LexiconFixture LexiconFixture::fromLexiconFile(int language, const std::string& path) {
@@ -90,8 +72,7 @@ LexiconFixture::Counts LexiconFixture::computeCounts() const {
     size_t end = line.find_first_of(" \t", slash + 1);
     std::string spelling = line.substr(slash + 1, end == std::string::npos ? end : end - slash - 1);
     if (!spelling.empty() && spelling[0] >= 'A' && spelling[0] <= 'Z')
-      for (char& c : spelling)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      for (char& c : spelling) c = platform::lowerLatin(c);
     if (spelling.size() >= 2 && spelling != previous) {
       for (size_t p = 0; p + 1 < spelling.size(); ++p) {
         int number = numberOf(spelling.substr(p, 2));

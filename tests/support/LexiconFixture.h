@@ -21,15 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataFiles.h"
+
 namespace testing_support {
 
 class TempDir;
-
-// "DUT", "ENG", "FRE" or "GER" for the language codes 1 to 4.
-std::string languageTag(int language);
-
-// The alphabet in bigram order: 26 letters, French 39 (Latin-1 bytes).
-std::string alphabetOf(int language);
 
 // A file of tests/engine/fixtures/ in the source tree.
 std::string engineFixturePath(const std::string& name);
@@ -57,9 +53,9 @@ class LexiconFixture {
   int firstCount(const std::string& bigram) const;
   int lastCount(const std::string& bigram) const;
 
-  std::string lexiconFileName() const { return "celex" + languageTag(language_) + ".txt"; }
-  std::string bigramFileName() const { return "bigr" + languageTag(language_) + ".txt"; }
-  std::string positionalFileName() const { return "bipos" + languageTag(language_) + ".txt"; }
+  std::string lexiconFileName() const { return dataFiles::filesOf(language_).lexicon; }
+  std::string bigramFileName() const { return dataFiles::filesOf(language_).bigrams; }
+  std::string positionalFileName() const { return dataFiles::filesOf(language_).positional; }
 
   std::string lexiconText() const;
   std::string bigramText() const;
