@@ -75,36 +75,40 @@ bool isUtf8Text(const std::string& bytes) {
   return detector.isUtf8();
 }
 
+bool nextCodePoint(std::string_view bytes, std::size_t& at, std::uint32_t& code) {
+  const unsigned char byte = static_cast<unsigned char>(bytes[at]);
+  if (byte < 0x80) {
+    code = byte;
+    ++at;
+    return true;
+  }
+  int continuations = 0;
+  std::uint32_t lower = 0;
+  std::uint32_t value = 0;
+  if (!leadByte(byte, continuations, lower, value) ||
+      at + static_cast<std::size_t>(continuations) >= bytes.size())
+    return false;
+  for (int k = 1; k <= continuations; ++k) {
+    const unsigned char next = static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
+    if (!isContinuation(next)) return false;
+    value = (value << 6) | (next & 0x3Fu);
+  }
+  if (!acceptable(value, lower)) return false;
+  code = value;
+  at += 1 + static_cast<std::size_t>(continuations);
+  return true;
+}
+
 bool utf8ToLatin1(const std::string& utf8, std::string& latin1, std::string& unencodable) {
   latin1.clear();
   unencodable.clear();
   latin1.reserve(utf8.size());
   // Editors mark a UTF-8 file with a byte order mark, which holds no text.
-  const size_t start = utf8.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  for (size_t i = start; i < utf8.size(); ++i) {
-    const unsigned char byte = static_cast<unsigned char>(utf8[i]);
-    if (byte < 0x80) {
-      latin1 += static_cast<char>(byte);
-      continue;
-    }
-    int continuations = 0;
-    std::uint32_t lower = 0;
+  std::size_t at = utf8.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  while (at < utf8.size()) {
     std::uint32_t value = 0;
-    if (!leadByte(byte, continuations, lower, value) ||
-        i + static_cast<size_t>(continuations) >= utf8.size()) {
-      unencodable = byteName(byte);
-      return false;
-    }
-    for (int k = 1; k <= continuations; ++k) {
-      const unsigned char next = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
-      if (!isContinuation(next)) {
-        unencodable = byteName(byte);
-        return false;
-      }
-      value = (value << 6) | (next & 0x3Fu);
-    }
-    if (!acceptable(value, lower)) {
-      unencodable = byteName(byte);
+    if (!nextCodePoint(utf8, at, value)) {
+      unencodable = byteName(static_cast<unsigned char>(utf8[at]));
       return false;
     }
     if (value > 0xFF) {
@@ -112,7 +116,6 @@ bool utf8ToLatin1(const std::string& utf8, std::string& latin1, std::string& une
       return false;
     }
     latin1 += static_cast<char>(value);
-    i += static_cast<size_t>(continuations);
   }
   return true;
 }

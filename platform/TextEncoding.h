@@ -3,6 +3,7 @@
 // stands, so files written in ISO 8859-1 read exactly as they always did.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ class Utf8Detector {
 };
 
 bool isUtf8Text(const std::string& bytes);
+
+// The code point of the UTF-8 sequence at bytes[at], with at moved past it; false, at unchanged,
+// for a sequence that is not well-formed (a stray continuation byte, a cut sequence, an overlong
+// form, a surrogate or a code point beyond U+10FFFF).
+bool nextCodePoint(std::string_view bytes, std::size_t& at, std::uint32_t& code);
 
 // Converts UTF-8 to ISO 8859-1. False when a character has no place in ISO 8859-1 or the text is
 // no valid UTF-8; unencodable then holds the first such character as "U+20AC", or a description
