@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/TextFile.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -51,18 +53,18 @@ bool replaceFileSet(const std::vector<FileReplacement>& set, std::string* error,
   std::vector<bool> hadOld(set.size(), false);
   for (size_t i = 0; i < set.size(); ++i) {
     std::error_code code;
-    const fs::file_status status = fs::status(set[i].target, code);
-    if (code && status.type() != fs::file_type::not_found) {
+    const PathKind kind = pathKind(set[i].target, &code);
+    if (kind == PathKind::unknown) {
       setError(error, set[i].target + ": cannot be examined (" + code.message() + ")");
       removeWritten(set, 0);
       return false;
     }
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
+    if (kind == PathKind::other) {
       setError(error, set[i].target + ": is in the way, not a regular file");
       removeWritten(set, 0);
       return false;
     }
-    hadOld[i] = fs::exists(status);
+    hadOld[i] = kind == PathKind::regularFile;
     // A backup left by a replacement that was killed goes now.
     if (!hadOld[i]) removeQuietly(backupName(set[i].target));
   }

@@ -27,10 +27,8 @@ std::FILE* createBeside(const std::string& target, std::string& name) {
 
 bool isWritableTarget(const std::string& path) {
   if (!isFaithfulPath(path) || path.empty()) return false;
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (status.type() == fs::file_type::not_found) return true;
-  return !error && status.type() == fs::file_type::regular;
+  const PathKind kind = pathKind(path);
+  return kind == PathKind::none || kind == PathKind::regularFile;
 }
 
 bool openForWriting(std::ofstream& out, const std::string& path, std::ios::openmode mode) {

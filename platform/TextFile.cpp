@@ -29,10 +29,18 @@ bool isFaithfulPath(const std::string& path) {
   return path.find('\0') == std::string::npos;
 }
 
+PathKind pathKind(const std::string& path, std::error_code* error) {
+  std::error_code code;
+  const std::filesystem::file_status status = std::filesystem::status(path, code);
+  if (error != nullptr) *error = code;
+  if (status.type() == std::filesystem::file_type::not_found) return PathKind::none;
+  if (code) return PathKind::unknown;
+  return std::filesystem::is_regular_file(status) ? PathKind::regularFile : PathKind::other;
+}
+
 bool openForReading(std::ifstream& in, const std::string& path) {
   if (in.is_open()) in.close();
-  std::error_code error;
-  if (!isFaithfulPath(path) || !std::filesystem::is_regular_file(path, error)) return false;
+  if (!isFaithfulPath(path) || pathKind(path) != PathKind::regularFile) return false;
   in.open(path, std::ios::binary);
   return in.is_open();
 }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -14,6 +15,12 @@ bool loadTextLines(const std::string& path, std::vector<std::string>& lines);
 // True when the file system sees the path exactly as written: it holds no NUL byte, at which the
 // system would end the name and open another file than the one named.
 bool isFaithfulPath(const std::string& path);
+
+// What a path names, through symbolic links: nothing, a regular file, something else (a folder,
+// a device, a pipe), or what cannot be told (a folder on the way that may not be searched, say;
+// *error then says why). Only a regular file is ever read, written or replaced.
+enum class PathKind { none, regularFile, other, unknown };
+PathKind pathKind(const std::string& path, std::error_code* error = nullptr);
 
 // Reads a whole file as bytes. False, with bytes empty, when the path is not faithful, names no
 // regular file (a folder, a device, a pipe that could block) or cannot be read.
