@@ -13,6 +13,28 @@ namespace {
 using search::bigramAt;
 using search::charAt;
 
+bool nameBears(const std::string& name, const std::string& bigram) {
+  return name.size() >= 2 && bigram.size() >= 2 && name[0] == bigram[0] && name[1] == bigram[1];
+}
+
+// The bigram name table of the engine's language and the type frequency at a name's position.
+struct BigramNames {
+  const std::vector<std::string>& names;
+  int alphabetSize;
+};
+
+BigramNames namesOf(const Tessavon& engine) {
+  if (engine.language == French) return {engine.frenchBigramNames, Tessavon::kFrenchLetters};
+  return {engine.bigramNames, Tessavon::kLatinLetters};
+}
+
+int typeFrequencyAt(const Tessavon& engine, int number) {
+  if (engine.language == French)
+    return engine
+        .frenchBigramTable[number / Tessavon::kFrenchLetters][number % Tessavon::kFrenchLetters];
+  return engine.bigramTable[number / Tessavon::kLatinLetters][number % Tessavon::kLatinLetters];
+}
+
 int plainCountNeighbours(Tessavon& engine, int length, const std::string& item) {
   engine.itemLogFrequency = 0.0f;
   engine.neighbourCount = 0;
@@ -80,47 +102,17 @@ int plainSumBigramFrequencies(Tessavon& engine, int bigramCount, const std::stri
     engine.candidateBigrams[r] = bigramAt(item, static_cast<int>(r));
   }
 
-  const int language = engine.language;
-  const bool french = language == French;
-  if (!dataFiles::isLanguage(language)) return engine.bigramSum;
-  const std::vector<std::string>& names = french ? engine.frenchBigramNames : engine.bigramNames;
-  const int columns = french ? Tessavon::kFrenchLetters : Tessavon::kLatinLetters;
+  if (!dataFiles::isLanguage(engine.language)) return engine.bigramSum;
+  const BigramNames table = namesOf(engine);
   for (size_t r = 0; r < count; ++r) {
-    const std::string& bigram = engine.candidateBigrams[r];
-    for (size_t n = 0; n < names.size(); ++n) {
-      const std::string& name = names[n];
-      if (name.size() < 2 || name[0] != bigram[0] || name[1] != bigram[1]) continue;
-      const int row = static_cast<int>(n) / columns;
-      const int column = static_cast<int>(n) % columns;
-      const int frequency =
-          french ? engine.frenchBigramTable[row][column] : engine.bigramTable[row][column];
+    for (size_t n = 0; n < table.names.size(); ++n) {
+      if (!nameBears(table.names[n], engine.candidateBigrams[r])) continue;
+      const int frequency = typeFrequencyAt(engine, static_cast<int>(n));
       engine.candidateBigramFrequencies[r] = static_cast<std::uint32_t>(frequency);
       engine.bigramSum += frequency;
     }
   }
   return engine.bigramSum;
-}
-
-bool nameBears(const std::string& name, const std::string& bigram) {
-  return name.size() >= 2 && bigram.size() >= 2 && name[0] == bigram[0] && name[1] == bigram[1];
-}
-
-// The bigram name table of the engine's language and the type frequency at a name's position.
-struct BigramNames {
-  const std::vector<std::string>& names;
-  int alphabetSize;
-};
-
-BigramNames namesOf(const Tessavon& engine) {
-  if (engine.language == French) return {engine.frenchBigramNames, Tessavon::kFrenchLetters};
-  return {engine.bigramNames, Tessavon::kLatinLetters};
-}
-
-int typeFrequencyAt(const Tessavon& engine, int number) {
-  if (engine.language == French)
-    return engine
-        .frenchBigramTable[number / Tessavon::kFrenchLetters][number % Tessavon::kFrenchLetters];
-  return engine.bigramTable[number / Tessavon::kLatinLetters][number % Tessavon::kLatinLetters];
 }
 
 // The number of the first name bearing the bigram, or -1.
