@@ -60,6 +60,12 @@ inline std::string alphabetOf(int language) {
   return std::string(kFrenchAlphabet, static_cast<std::size_t>(alphabetSize(language)));
 }
 
+// A lexicon spelling that begins with a capital A to Z is read with A to Z lowered; any other
+// spelling is read as it stands.
+constexpr bool isReadLowered(std::string_view spelling) {
+  return !spelling.empty() && spelling[0] >= 'A' && spelling[0] <= 'Z';
+}
+
 // White space as the C library's readers see it, whatever the locale: it separates the fields of
 // a data-file line, so no field holds it.
 constexpr bool isFieldSpace(char c) {

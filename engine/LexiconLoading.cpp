@@ -189,7 +189,7 @@ bool Tessavon::readLexicon() {
     }
     std::string& stored = newSpellings[i];
     stored = std::string(spelling);
-    if (stored[0] >= 'A' && stored[0] <= 'Z')
+    if (dataFiles::isReadLowered(stored))
       for (char& c : stored) c = platform::lowerLatin(c);
     newLengths[i] = length;
   }

@@ -513,7 +513,7 @@ bool PrepareCelex::countBigramsOf(const std::string& lexiconSource, const std::s
 
     // The length field rules, but never beyond the spelling actually read.
     const size_t used = static_cast<size_t>(std::clamp<long long>(length, 0, spelling.size()));
-    if (spelling[0] >= 'A' && spelling[0] <= 'Z')
+    if (dataFiles::isReadLowered(spelling))
       for (size_t p = 0; p < used; ++p) spelling[p] = lowerLatin(spelling[p]);
 
     if (length >= 2 && spelling != previous) {

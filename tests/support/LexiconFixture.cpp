@@ -71,7 +71,7 @@ LexiconFixture::Counts LexiconFixture::computeCounts() const {
     if (slash == std::string::npos) continue;
     size_t end = line.find_first_of(" \t", slash + 1);
     std::string spelling = line.substr(slash + 1, end == std::string::npos ? end : end - slash - 1);
-    if (!spelling.empty() && spelling[0] >= 'A' && spelling[0] <= 'Z')
+    if (dataFiles::isReadLowered(spelling))
       for (char& c : spelling) c = platform::lowerLatin(c);
     if (spelling.size() >= 2 && spelling != previous) {
       for (size_t p = 0; p + 1 < spelling.size(); ++p) {
