@@ -47,9 +47,10 @@ std::string frequencyText(float value) {
 namespace {
 
 // After a reader has refused a box on a page that is not shown, that page comes forward. A box
-// the word / non-word choice has greyed out is still read, so it is enabled again: the user can
-// always reach and correct what was refused, and the page is not locked on a box nobody can
-// edit. The choice greys it again at its next change.
+// the word / non-word choice has greyed out is still read, so it is enabled again, with its
+// spinner, whose arrows would otherwise do nothing in it: the user can always reach and correct
+// what was refused, and the page is not locked on a box nobody can edit. The choice greys them
+// again at its next change.
 void revealRefusedBox(Edit* box) {
   platform::qt::PageControl* pages = nullptr;
   for (QWidget* w = box->parentWidget(); w != nullptr && pages == nullptr; w = w->parentWidget())
@@ -63,6 +64,9 @@ void revealRefusedBox(Edit* box) {
     }
   }
   box->setEnabled(true);
+  for (auto* spinner :
+       box->parentWidget()->findChildren<platform::qt::UpDown*>(Qt::FindDirectChildrenOnly))
+    if (spinner->associate() == box) spinner->setEnabled(true);
   if (box->isEnabled()) {
     box->selectAll();
     box->setFocus();

@@ -381,12 +381,16 @@ class Program:
             time.sleep(0.25)
         return []
 
-    def first_edit_box(self):
-        """The empty edit box at the top of the shown page (its whole inside blank), once the
-        page is shown: the Checking page's item box, the Batch mode page's command box."""
+    def first_edit_box(self, boxes_on_page=1):
+        """The empty edit box at the top of the shown page (its whole inside blank), once a page
+        with boxes_on_page such boxes in its upper third is shown: the Checking page's item box
+        (one), the Batch mode page's command box (two, with the batch file's box). The count
+        tells the page wanted from the Checking page that the wheel passes on its way to the
+        Batch mode page, and which a slow program may still show in two pictures a moment
+        apart."""
         edits = [b for b in self.settled_page_boxes()
-                 if b[2] >= 100 and b[3] >= 10 and b[1] < self.height // 4]
-        return edits[0] if edits else None
+                 if b[2] >= 100 and b[3] >= 10 and b[1] < self.height // 3]
+        return edits[0] if len(edits) == boxes_on_page else None
 
     def first_check_box(self):
         squares = [b for b in self.settled_page_boxes()
@@ -511,7 +515,8 @@ def batch_command_line(display, folder, args):
     program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n")
     program.wait_for_main_window(message_boxes=1)
     program.next_pages(3)
-    box = program.wait_for("the Batch mode page's command box", program.first_edit_box)
+    box = program.wait_for("the Batch mode page's command box",
+                           lambda: program.first_edit_box(boxes_on_page=2))
     program.click_box(box)
     display.type("-language 3 -w 1 -l 5 mots.prn true go!")
     display.keys("Return")

@@ -17,8 +17,9 @@
 using namespace platform::qt;
 using testing_support::click;
 using testing_support::clickAt;
-using testing_support::pressKey;
-using testing_support::typeText;
+using testing_support::giveFocus;
+using testing_support::pressFocusedKey;
+using testing_support::typeIntoFocus;
 
 namespace {
 
@@ -68,13 +69,23 @@ TEST_F(ControlsTest, RaisesEventsByTheWindowsRules) {
        0},
       {"program writes the same text", [](Controls& c) { c.edit->setLatin1Text("5"); }, 0, 0, 0, 0,
        0},
-      {"user types", [](Controls& c) { typeText(c.edit, "7"); }, 1, 0, 0, 0, 0},
+      {"user types",
+       [](Controls& c) {
+         giveFocus(c.edit);
+         typeIntoFocus("7");
+       },
+       1, 0, 0, 0, 0},
       {"program checks the box", [](Controls& c) { c.check->setChecked(true); }, 0, 1, 0, 0, 0},
       {"program sets the state it has", [](Controls& c) { c.check->setChecked(false); }, 0, 0, 0, 0,
        0},
       {"user clicks the box", [](Controls& c) { click(c.check); }, 0, 1, 0, 0, 0},
       {"program selects an item", [](Controls& c) { c.combo->setItemIndex(2); }, 0, 0, 0, 0, 0},
-      {"user picks an item", [](Controls& c) { pressKey(c.combo, Qt::Key_Down); }, 0, 0, 1, 0, 0},
+      {"user picks an item",
+       [](Controls& c) {
+         giveFocus(c.combo);
+         pressFocusedKey(Qt::Key_Down);
+       },
+       0, 0, 1, 0, 0},
       {"program shows a page", [](Controls& c) { c.pages->setActivePage(2); }, 0, 0, 0, 0, 0},
       {"program shows a page through setCurrentIndex",
        [](Controls& c) { c.pages->setCurrentIndex(3); }, 0, 0, 0, 0, 0},
@@ -87,8 +98,11 @@ TEST_F(ControlsTest, RaisesEventsByTheWindowsRules) {
        },
        0, 0, 0, 1, 0},
       {"user moves on with the keyboard",
-       [](Controls& c) { pressKey(c.pages, Qt::Key_Tab, QString(), Qt::ControlModifier); }, 0, 0, 0,
-       1, 1},
+       [](Controls& c) {
+         giveFocus(c.pages->tabBar());
+         pressFocusedKey(Qt::Key_Tab, QString(), Qt::ControlModifier);
+       },
+       0, 0, 0, 1, 1},
   };
   for (const EventCase& test : cases) {
     SCOPED_TRACE(test.what);
@@ -206,10 +220,11 @@ TEST_F(ControlsTest, SpinnerAnswersArrowKeysAndButtonsAndRaisesTheEditsChange) {
   s.edit->setReadOnly(true);
   int changes = 0;
   QObject::connect(s.edit, &Edit::changed, [&] { ++changes; });
-  pressKey(s.edit, Qt::Key_Up);
+  giveFocus(s.edit);
+  pressFocusedKey(Qt::Key_Up);
   EXPECT_EQ(s.edit->latin1Text(), "6");
-  pressKey(s.edit, Qt::Key_Down);
-  pressKey(s.edit, Qt::Key_Down);
+  pressFocusedKey(Qt::Key_Down);
+  pressFocusedKey(Qt::Key_Down);
   EXPECT_EQ(s.edit->latin1Text(), "4");
   const auto buttons = s.spin->findChildren<QToolButton*>();
   ASSERT_EQ(buttons.size(), 2);

@@ -379,6 +379,7 @@ TEST_F(MainFormReadingTest, ARefusedBoxThatTheItemKindGreyedOutCanBeCorrected) {
   EXPECT_TRUE(form->LegalBigramEdit->isEnabled());
   EXPECT_EQ(QApplication::focusWidget(), form->LegalBigramEdit);
   EXPECT_EQ(form->LegalBigramEdit->selectedText().toStdString(), "abc");
+  EXPECT_TRUE(form->UpDown6->isEnabled());  // its arrows work in it again
   testing_support::typeIntoFocus("25");
   userShowsPage(2);
   EXPECT_EQ(form->PageControl->activePage(), 2);

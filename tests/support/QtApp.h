@@ -68,10 +68,6 @@ inline void pressKey(QWidget* widget, int key, const QString& text = QString(),
   QApplication::sendEvent(widget, &release);
 }
 
-inline void typeText(QWidget* widget, const QString& text) {
-  for (QChar c : text) pressKey(widget, 0, QString(c));
-}
-
 // Makes the widget's window the active one and puts the focus on the widget, as a click into it
 // would; the focus may then rest on whatever the widget hands it to (its focus proxy).
 inline void giveFocus(QWidget* widget) {
