@@ -14,6 +14,7 @@
 #include "engine/LexicalCodes.h"
 #include "platform/Characters.h"
 #include "platform/FileSet.h"
+#include "platform/FileWriter.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextFile.h"
 
@@ -40,15 +41,16 @@ void removeWorkingFile(const std::string& path) {
 }
 
 // A stale file of the same name (left by a conversion that was killed, say) is removed first, so
-// that a link there is replaced, not followed.
+// that a link there is replaced, not followed. A pipe or a device of that name is refused: it would
+// block the conversion for good or swallow the file.
 bool writeWholeFile(const std::string& path, const std::string& bytes, std::string* error) {
   if (!platform::isFaithfulPath(path)) {
     *error = path + ": not a usable file name";
     return false;
   }
   removeWorkingFile(path);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) {
+  std::ofstream out;
+  if (platform::openForWriting(out, path)) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out.fail()) return true;

@@ -8,6 +8,8 @@
 #include "interface/MainFormSupport.h"
 #include "parameters/Parameters.h"
 #include "platform/Characters.h"
+#include "platform/MessageBox.h"
+#include "platform/ShownFileName.h"
 #include "platform/qt/Controls.h"
 
 using namespace mainform;
@@ -65,6 +67,13 @@ void TMainForm::SaveParametersButtonClick() {
   const std::string stem = parameterFileStem(chosen);
   if (!ReadFormIntoParameters(parameters)) {
     Engine->writeLine("     -ERROR while converting parameters!");
+    return;
+  }
+  // Replacing the open log file would leave the log writing to a file that no name reaches.
+  if (Engine->isOpenLogFile(stem + ".pmf")) {
+    platform::showMessage("parameter file is the open log file: " +
+                          platform::shownFileName(stem + ".pmf"));
+    Engine->writeLine("     -ERROR on writing file!");
     return;
   }
   if (!parameters.writeFile(stem)) Engine->writeLine("     -ERROR on writing file!");

@@ -1,6 +1,7 @@
 #include "parameters/BatchFile.h"
 
 #include "parameters/Parameters.h"
+#include "platform/FileWriter.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextEncoding.h"
 #include "platform/TextFile.h"
@@ -29,7 +30,14 @@ bool runBatchFile(Parameters& record, const std::string& path,
     if (!record.executeCommandLine(line)) {
       record.writeLine("");
     } else if (record.goRequested) {
-      runRequested();
+      // The list would empty the file under the reader: the lines after this one would never run.
+      if (record.generate && record.listOn && platform::isSameFile(record.listFileName, path)) {
+        record.writeLine("BATCH ERROR (list): " + record.listFileName +
+                         " is the batch file being run");
+        record.writeLine("");
+      } else {
+        runRequested();
+      }
       record.goRequested = false;
     }
   }

@@ -12,6 +12,7 @@ class Parameters;
 // False, with the record unchanged, when the file cannot be read: missing, a folder, a pipe or a
 // device. Otherwise the record is reset; every line that is not blank is handed to
 // executeCommandLine, runRequested is called after each line that asks for a run (the request is
-// cleared after it), and a failed line is followed by an empty line.
+// cleared after it), and a failed line is followed by an empty line. A run whose list file is the
+// batch file itself is refused with a BATCH ERROR line, as a failed line is.
 bool runBatchFile(Parameters& record, const std::string& path,
                   const std::function<void()>& runRequested);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -553,6 +554,20 @@ TEST_F(PrepareCelexTest, WorkingFilesLeftByAKilledConversionGo) {
             (std::vector<std::string>{"bigrENG.txt", "biposENG.txt", "celexENG.txt", "input.txt",
                                       "outside.txt"}));
   EXPECT_EQ(dir.read("outside.txt"), "not the converter's");
+}
+
+// A pipe under a working file's name would block the conversion for good.
+TEST_F(PrepareCelexTest, AWorkingNameThatIsNoFileFailsTheConversion) {
+  ASSERT_TRUE(convertFile(fixture("EFL.CD"), English));
+  const std::string bigramsBefore = bigramFile(English);
+  ASSERT_EQ(mkfifo(dir.file("bigrENG.txt.partial").c_str(), 0600), 0);
+  std::string error;
+  dir.write("input.txt", englishTable({{"abc", "1"}}));
+  EXPECT_FALSE(
+      converter.convertLexicon(dir.file("input.txt"), dir.file("celexENG.txt"), English, &error));
+  EXPECT_EQ(error, dir.file("bigrENG.txt.partial") + ": cannot be written");
+  EXPECT_EQ(bigramFile(English), bigramsBefore);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.file("bigrENG.txt.partial")));
 }
 
 TEST_F(PrepareCelexTest, TwoRunsGiveIdenticalBytes) {

@@ -346,6 +346,21 @@ TEST_F(ParameterFileTest, SavingOverAFileAsksAboutTheFileThatIsWritten) {
   EXPECT_FALSE(h.dir.exists("run.v2"));
 }
 
+TEST_F(ParameterFileTest, SavingOverTheOpenLogFileIsRefusedAndTheLogGoesOn) {
+  form->LogFileCheckBox->setChecked(true);
+  form->FileNameEdit->setLatin1Text(h.dir.file("run.pmf"));
+  bool allowed = false;
+  form->PageControlChanging(allowed);  // reading the form opens the log
+  ASSERT_TRUE(allowed);
+  form->Engine->writeLine("logged");
+  save("run");
+  EXPECT_EQ(h.messages.messages(),
+            (Lines{"parameter file is the open log file: " + h.dir.file("run.pmf")}));
+  form->Engine->writeLine("still logged");
+  EXPECT_EQ(h.dir.read("run.pmf").substr(0, 7), "logged\n");
+  EXPECT_NE(h.dir.read("run.pmf").find("still logged\n"), std::string::npos);
+}
+
 TEST_F(ParameterFileTest, CheckingTaskShowsTheCheckingPageAndLeavesTheGenerationBox) {
   form->PageControl->setActivePage(form->TabSheet3);
   form->SaveParametersButtonClick();

@@ -84,6 +84,24 @@ TEST_F(BatchFileTest, Utf8FileIsReadAsUtf8) {
   EXPECT_EQ(record.numberOfLetters, 5u);
 }
 
+// A list into the batch file itself would empty it under the reader and cut the run short.
+TEST_F(BatchFileTest, ListIntoTheBatchFileItselfIsRefused) {
+  const std::string path = dir.file("batch.mfi");
+  dir.write("batch.mfi", "-n 6 -l 3 " + path + " false go!\n");
+  testing_support::writeRepeated(path, "-n 5\n", 5 * 20000);
+  testing_support::writeRepeated(path, "-n 7 -lx go!\n", 13);
+  const std::string bytes = dir.read("batch.mfi");
+  ASSERT_TRUE(runBatchFile(record, path, [&] {
+    runs.push_back(recordText(record));
+    if (record.listOn) dir.write("batch.mfi", "cat\ndog\nfox\n");  // as the list task would
+  }));
+  EXPECT_EQ(pane.lines(),
+            (Lines{"BATCH ERROR (list): " + path + " is the batch file being run", ""}));
+  EXPECT_EQ(runs.size(), 1u);
+  EXPECT_EQ(record.numberOfLetters, 7u);
+  EXPECT_EQ(dir.read("batch.mfi"), bytes);
+}
+
 // The file is read a line at a time: its size does not show in the memory the run holds.
 TEST_F(BatchFileTest, LargeFileRunsInLittleMemory) {
   dir.write("batch.mfi", "");
