@@ -70,9 +70,10 @@ void TMainForm::SaveParametersButtonClick() {
     return;
   }
   // Replacing the open log file would leave the log writing to a file that no name reaches.
-  if (Engine->isOpenLogFile(stem + ".pmf")) {
+  const std::string written = stem + ".pmf";
+  if (Engine->isOpenLogFile(written)) {
     platform::showMessage("parameter file is the open log file: " +
-                          platform::shownFileName(stem + ".pmf"));
+                          platform::shownFileName(written));
     Engine->writeLine("     -ERROR on writing file!");
     return;
   }

@@ -11,13 +11,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A name beside the target that nothing holds yet, created exclusively so that no file of the
-// user's and no link is ever written through.
+// A name beside the target that nothing holds yet, created exclusively ("x": the open fails on
+// any name that exists, a link included, without following it) so that no file of the user's and
+// no link is ever written through.
 std::FILE* createBeside(const std::string& target, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = target + ".saving" + (attempt == 0 ? std::string() : std::to_string(attempt));
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(name, error))) continue;
     if (std::FILE* file = std::fopen(name.c_str(), "wbx")) return file;
   }
   return nullptr;
