@@ -24,9 +24,11 @@ Tessavon::Tessavon(platform::OutputPane* outputMemo)
   writeLine("     -Random number generator initiated...");
   writeLine("");
   platform::seedLibraryRandom(static_cast<unsigned>(platform::calendarTime()));
-  // Zero or below: the generator rebuilds its shuffle table at the next draw. The clock wraps
-  // into the int range rather than overflow after 24 days of running.
-  const std::int64_t milliseconds = platform::millisecondsSinceStart() % 2147483647;
+  // Zero or below: the generator rebuilds its shuffle table at the next draw. The seed comes from
+  // the calendar in milliseconds, so that each start draws its own word lists: the time since
+  // the program started is nearly the same at every start. It is reduced to the generator's range.
+  const std::int64_t range = 2147483647;
+  const std::int64_t milliseconds = (platform::calendarMilliseconds() % range + range) % range;
   seedUniformRandom(static_cast<int>(-milliseconds));
 }
 

@@ -13,8 +13,8 @@ std::function<std::uint32_t()>& millisecondOverride() {
   return clock;
 }
 
-std::function<std::time_t()>& calendarOverride() {
-  static std::function<std::time_t()> clock;
+std::function<std::int64_t()>& calendarOverride() {
+  static std::function<std::int64_t()> clock;
   return clock;
 }
 
@@ -27,15 +27,25 @@ std::uint32_t millisecondsSinceStart() {
       std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-std::time_t calendarTime() {
+std::int64_t calendarMilliseconds() {
   if (calendarOverride()) return calendarOverride()();
-  return std::time(nullptr);
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::time_t calendarTime() {
+  const std::int64_t milliseconds = calendarMilliseconds();
+  // Whole seconds, rounded down also before 1970.
+  return static_cast<std::time_t>(milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0));
 }
 
 void setMillisecondClock(std::function<std::uint32_t()> clock) {
   millisecondOverride() = std::move(clock);
 }
 
-void setCalendarClock(std::function<std::time_t()> clock) { calendarOverride() = std::move(clock); }
+void setCalendarClock(std::function<std::int64_t()> clock) {
+  calendarOverride() = std::move(clock);
+}
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/Tessavon.h"
 #include "engine/uniformRandom.h"
@@ -116,19 +118,44 @@ TEST(EngineObject, NewEngineWelcomesAndStartsUnloaded) {
   EXPECT_TRUE(h.messages.messages().empty());
 }
 
-TEST(EngineObject, NewEngineSeedsBothGenerators) {
+TEST(EngineObject, NewEngineSeedsBothGeneratorsFromTheCalendar) {
   EngineHarness h(1234, 777);
   EXPECT_EQ(h.random.seeds(), std::vector<unsigned>{777});
   UniformRandomGenerator expected;
-  expected.seed(-1234);
+  expected.seed(-777000);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(uniformRandom(), expected.next());
 }
 
-TEST(EngineObject, ClockAtZeroSeedsTheUniformGeneratorFromOne) {
-  EngineHarness h(0);
+// The first draws of an engine made at a calendar time given in milliseconds, some time after
+// the program started.
+std::vector<float> firstDraws(std::int64_t calendarMilliseconds, std::uint32_t sinceStart) {
+  EngineHarness h(sinceStart);
+  h.clock.setCalendarMilliseconds(calendarMilliseconds);
+  Tessavon engine(&h.pane);
+  std::vector<float> draws;
+  for (int i = 0; i < 5; ++i) draws.push_back(uniformRandom());
+  return draws;
+}
+
+TEST(EngineObject, EachStartDrawsItsOwnSequence) {
+  // Two starts the same time after the program started, a millisecond apart on the calendar.
+  const std::int64_t now = 1798761600123;  // 2027-01-01, in milliseconds
+  EXPECT_NE(firstDraws(now, 250), firstDraws(now + 1, 250));
+  // The same calendar time gives the same draws, however long the program has run.
+  EXPECT_EQ(firstDraws(now, 250), firstDraws(now, 90000));
+  // The calendar is reduced to the generator's range: a whole range later draws the same.
+  EXPECT_EQ(firstDraws(now, 250), firstDraws(now + 2147483647, 250));
   UniformRandomGenerator expected;
-  expected.seed(-1);
-  EXPECT_EQ(uniformRandom(), expected.next());
+  expected.seed(-static_cast<int>(now % 2147483647));
+  EXPECT_EQ(firstDraws(now, 250).front(), expected.next());
+}
+
+TEST(EngineObject, CalendarAtARangeBoundarySeedsTheUniformGeneratorFromOne) {
+  for (std::int64_t calendar : {std::int64_t{0}, std::int64_t{2147483647} * 1000}) {
+    UniformRandomGenerator expected;
+    expected.seed(-1);
+    EXPECT_EQ(firstDraws(calendar, 0).front(), expected.next()) << calendar;
+  }
 }
 
 TEST(EngineObject, CopyOfALoadedLoggingEngineTakesSettingsOnly) {

@@ -265,6 +265,8 @@ TEST_F(TasksTest, DetailedListLine) {
   engine().wordLength = 5;
   engine().wildcardOn = 1;
   engine().wildcard = "h*u*e";
+  // Random draws that reach "house" within the search's tries.
+  seedUniformRandom(-1);
   ASSERT_TRUE(run());
   EXPECT_EQ(listFile(), "house 2.5 2 horse mouse 2410 4 ho ou us se 700 500 610 600\n");
 }

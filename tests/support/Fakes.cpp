@@ -27,14 +27,14 @@ RecordingMessageBox::~RecordingMessageBox() {
 }
 
 FakeClock::FakeClock(std::uint32_t milliseconds, std::time_t calendar)
-    : milliseconds_(milliseconds), calendar_(calendar) {
+    : milliseconds_(milliseconds), calendarMilliseconds_(std::int64_t{calendar} * 1000) {
   platform::setMillisecondClock([this] {
     ++readings_;
     std::uint32_t now = milliseconds_;
     milliseconds_ += step_;
     return now;
   });
-  platform::setCalendarClock([this] { return calendar_; });
+  platform::setCalendarClock([this] { return calendarMilliseconds_; });
 }
 
 FakeClock::~FakeClock() {

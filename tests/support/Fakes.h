@@ -33,8 +33,8 @@ class RecordingMessageBox {
   std::function<void()> whileShown_;
 };
 
-// Milliseconds since start and calendar seconds, both moved only by the test. With an
-// automatic step, each reading of the millisecond clock advances it by that many milliseconds.
+// Milliseconds since start and the calendar time, both moved only by the test. With an automatic
+// step, each reading of the millisecond clock advances it by that many milliseconds.
 class FakeClock {
  public:
   explicit FakeClock(std::uint32_t milliseconds = 0, std::time_t calendar = 1000000000);
@@ -45,13 +45,14 @@ class FakeClock {
   void setMilliseconds(std::uint32_t ms) { milliseconds_ = ms; }
   void advance(std::uint32_t ms) { milliseconds_ += ms; }
   void setStepPerReading(std::uint32_t ms) { step_ = ms; }
-  void setCalendar(std::time_t seconds) { calendar_ = seconds; }
+  void setCalendar(std::time_t seconds) { calendarMilliseconds_ = std::int64_t{seconds} * 1000; }
+  void setCalendarMilliseconds(std::int64_t ms) { calendarMilliseconds_ = ms; }
   int millisecondReadings() const { return readings_; }
 
  private:
   std::uint32_t milliseconds_;
   std::uint32_t step_ = 0;
-  std::time_t calendar_;
+  std::int64_t calendarMilliseconds_;
   int readings_ = 0;
 };
 
