@@ -18,6 +18,7 @@
 #include "interface/MainForm.h"
 #include "interface/MainFormSupport.h"
 #include "interface/OutputMemo.h"
+#include "platform/NumberFormat.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/DesignScale.h"
 
@@ -42,14 +43,15 @@ CheckBox* makeCheckBox(QWidget* owner, const char* name, const char* caption, bo
   return box;
 }
 
-Edit* makeEdit(QWidget* owner, const char* name, const char* text) {
-  auto* edit = new Edit(std::string(text), owner);
+Edit* makeEdit(QWidget* owner, const char* name, const std::string& text) {
+  auto* edit = new Edit(text, owner);
   edit->setObjectName(name);
   return edit;
 }
 
 // A number edit is as wide as its longest sensible number, so that the pages stay narrow.
-Edit* makeNumberEdit(QWidget* owner, const char* name, const char* text, const char* widest) {
+Edit* makeNumberEdit(QWidget* owner, const char* name, const std::string& text,
+                     const char* widest) {
   Edit* edit = makeEdit(owner, name, text);
   const int width = edit->fontMetrics().horizontalAdvance(latin1(widest)) + 14;
   edit->setMinimumWidth(width);
@@ -213,8 +215,12 @@ void TMainForm::buildControls() {
   MaxBigramEdit = makeNumberEdit(GroupBox3, "MaxBigramEdit", "80000", "000000000");
   CelexCheckBox =
       makeCheckBox(GroupBox3, "CelexCheckBox", "Constrain word frequency (words only)", false);
-  MinCelexEdit = makeNumberEdit(GroupBox3, "MinCelexEdit", "0.0", "-9999.9000");
-  MaxCelexEdit = makeNumberEdit(GroupBox3, "MaxCelexEdit", "1.0", "-9999.9000");
+  // The word-frequency bounds start at 0.0 and 1.0 written as the desktop writes numbers, since
+  // the window reads them back with the desktop's decimal separator.
+  MinCelexEdit = makeNumberEdit(GroupBox3, "MinCelexEdit", platform::formatRegional("%.1f", 0.0),
+                                "-9999.9000");
+  MaxCelexEdit = makeNumberEdit(GroupBox3, "MaxCelexEdit", platform::formatRegional("%.1f", 1.0),
+                                "-9999.9000");
   LegalBigramCheckBox = makeCheckBox(GroupBox3, "LegalBigramCheckBox",
                                      "Use minimum legal bigram frequency constraint:", false);
   LegalBigramEdit = makeNumberEdit(GroupBox3, "LegalBigramEdit", "30", "00000");

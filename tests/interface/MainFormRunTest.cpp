@@ -10,6 +10,7 @@
 
 #include "engine/LexicalCodes.h"
 #include "engine/Tessavon.h"
+#include "platform/NumberFormat.h"
 #include "tests/interface/MainFormHarness.h"
 
 namespace {
@@ -337,5 +338,99 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedSwitch{"ToLogMaximumMissing", "10", "", 0,
                       "please enter a value for maximum celex frequency", "10.000", ""}),
     [](const ::testing::TestParamInfo<RefusedSwitch>& info) { return info.param.name; });
+
+// ---- The desktop's decimal separator ----
+
+// The window on a desktop that writes numbers with a point or with a comma: its own texts (the
+// start values, the unit switch, a parameter file's values) read back there as typed ones do.
+class DesktopNotationTest : public ::testing::TestWithParam<char> {
+ protected:
+  void SetUp() override {
+    LexiconFixture fixture(Dutch);
+    fixture.add("kater", 0.5).add("later", 0.5).add("mater", 0.5).add("water", 0.5);
+    h.writeLanguage(fixture);
+    form = &h.start();
+    h.messages.clear();
+  }
+  // A number as this desktop writes it: "0.5" becomes "0,5" on a comma desktop.
+  std::string shown(std::string text) const {
+    for (char& c : text)
+      if (c == '.') c = GetParam();
+    return text;
+  }
+  // Keys go to the control as a person's would: the focus first, then the key.
+  void press(QWidget* control, int key) {
+    testing_support::giveFocus(control);
+    testing_support::pressFocusedKey(key);
+  }
+  void generateAWordWithTheFrequencyConstraint() {
+    form->PageControl->setActivePage(form->TabSheet2);
+    press(form->GenerateWNWComboBox, Qt::Key_Up);  // "word"
+    ASSERT_EQ(form->GenerateWNWComboBox->currentText().toStdString(), "word");
+    press(form->CelexCheckBox, Qt::Key_Space);
+    ASSERT_TRUE(form->CelexCheckBox->isChecked());
+    h.mark();
+    press(form->GenerateButton, Qt::Key_Space);
+  }
+
+  testing_support::RegionalSeparator separator{GetParam()};
+  MainFormHarness h;
+  TMainForm* form = nullptr;
+};
+
+TEST_P(DesktopNotationTest, TheStartValuesRunAWordSearch) {
+  EXPECT_EQ(form->MinCelexEdit->latin1Text(), shown("0.0"));
+  EXPECT_EQ(form->MaxCelexEdit->latin1Text(), shown("1.0"));
+  generateAWordWithTheFrequencyConstraint();
+  EXPECT_TRUE(h.messages.messages().empty()) << h.messages.messages().front();
+  const Lines lines = h.newLines();
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) {
+                           return line.rfind(
+                                      "          +Found word which meets specified criteria: ",
+                                      0) == 0;
+                         }),
+            lines.end());
+  EXPECT_EQ(form->Engine->minLogFrequency, 0.0f);
+  EXPECT_EQ(form->Engine->maxLogFrequency, 1.0f);
+}
+
+TEST_P(DesktopNotationTest, TheStartValuesGoToRawUnitsAndBack) {
+  form->PageControl->setActivePage(form->TabSheet2);
+  press(form->LogRawFrequencyComboBox, Qt::Key_Down);
+  EXPECT_EQ(form->MinCelexEdit->latin1Text(), shown("1.000"));
+  EXPECT_EQ(form->MaxCelexEdit->latin1Text(), shown("10.000"));
+  EXPECT_TRUE(form->RawFrequencyShown);
+  press(form->LogRawFrequencyComboBox, Qt::Key_Up);
+  EXPECT_EQ(form->MinCelexEdit->latin1Text(), shown("0.000"));
+  EXPECT_EQ(form->MaxCelexEdit->latin1Text(), shown("1.000"));
+  EXPECT_FALSE(form->RawFrequencyShown);
+  EXPECT_TRUE(h.messages.messages().empty()) << h.messages.messages().front();
+}
+
+TEST_P(DesktopNotationTest, AParameterFilesValuesRunAsShown) {
+  // The file keeps its point on every desktop.
+  std::string file =
+      testing_support::readFileBytes(TESSAVON_SOURCE_DIR "/tests/parameters/fixtures/default.pmf");
+  const std::string bounds = "   0 1\n";
+  ASSERT_NE(file.find(bounds), std::string::npos);
+  file.replace(file.find(bounds), bounds.size(), "   0.25 0.75\n");
+  file.replace(file.find("   English\n"), 11, "   Dutch\n");
+  h.dir.write("bounds.pmf", file);
+  h.answerDialog(h.dir.file("bounds.pmf"));
+  form->LoadParametersButton->click();
+  ASSERT_TRUE(h.messages.messages().empty()) << h.messages.messages().front();
+  EXPECT_EQ(platform::trim(form->MinCelexEdit->latin1Text()), shown("0.25000"));
+  EXPECT_EQ(platform::trim(form->MaxCelexEdit->latin1Text()), shown("0.75000"));
+  generateAWordWithTheFrequencyConstraint();
+  EXPECT_TRUE(h.messages.messages().empty()) << h.messages.messages().front();
+  EXPECT_EQ(form->Engine->minLogFrequency, 0.25f);
+  EXPECT_EQ(form->Engine->maxLogFrequency, 0.75f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DesktopNotationTest, ::testing::Values('.', ','),
+                         [](const ::testing::TestParamInfo<char>& info) {
+                           return std::string(info.param == ',' ? "Comma" : "Point");
+                         });
 
 }  // namespace
