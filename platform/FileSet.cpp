@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/FileWriter.h"
 #include "platform/TextFile.h"
 
 namespace platform {
@@ -49,7 +50,8 @@ bool replaceFileSet(const std::vector<FileReplacement>& set, std::string* error,
     return code;
   };
 
-  // Every target is either absent or a regular file before the first one is replaced.
+  // Every target is either absent or a regular file the user may write before the first one is
+  // replaced.
   std::vector<bool> hadOld(set.size(), false);
   for (size_t i = 0; i < set.size(); ++i) {
     std::error_code code;
@@ -61,6 +63,11 @@ bool replaceFileSet(const std::vector<FileReplacement>& set, std::string* error,
     }
     if (kind == PathKind::other) {
       setError(error, set[i].target + ": is in the way, not a regular file");
+      removeWritten(set, 0);
+      return false;
+    }
+    if (kind == PathKind::regularFile && isWriteProtected(set[i].target)) {
+      setError(error, set[i].target + ": is write-protected");
       removeWritten(set, 0);
       return false;
     }

@@ -25,7 +25,8 @@ using RenameStep = std::function<std::error_code(const std::string& from, const 
 std::string backupName(const std::string& target);
 
 // True when every target holds its new version. False, with the reason in *error (naming the
-// file), when a target is something other than a regular file (a folder, say), its old version
+// file), when a target is something other than a regular file (a folder, say), is a file the user
+// may not write (see isWriteProtected: a rename would replace it all the same), its old version
 // cannot be kept, or a replacement fails: the targets are then as they were. The written files
 // are gone either way.
 bool replaceFileSet(const std::vector<FileReplacement>& set, std::string* error,

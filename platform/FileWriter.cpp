@@ -1,5 +1,9 @@
 #include "platform/FileWriter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -37,6 +41,14 @@ bool openForWriting(std::ofstream& out, const std::string& path, std::ios::openm
   return out.is_open();
 }
 
+bool isWriteProtected(const std::string& path) {
+  if (!isFaithfulPath(path) || path.empty()) return false;
+  // The effective user, as the open of the file would be judged. A name that reaches nothing is
+  // not protected: creating it is the folder's question.
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return false;
+  return errno != ENOENT && errno != ENOTDIR;
+}
+
 bool isSameFile(const std::string& a, const std::string& b) {
   if (!isFaithfulPath(a) || !isFaithfulPath(b)) return false;
   std::error_code error;
@@ -52,7 +64,7 @@ std::string absolutePath(const std::string& path) {
 }
 
 Replacement replaceFile(const std::string& path, const std::string& bytes) {
-  if (!isWritableTarget(path)) return Replacement::notCreated;
+  if (!isWritableTarget(path) || isWriteProtected(path)) return Replacement::notCreated;
   std::error_code error;
   // Through a link the file it points to is replaced, and the link stays.
   std::string target = path;

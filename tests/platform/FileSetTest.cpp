@@ -7,6 +7,7 @@
 
 #include "platform/FileSet.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -72,6 +73,47 @@ TEST_F(FileSetTest, AMoveThatStillFailsGivesTheOldVersionsBack) {
     // c had no old version: it is not left behind either.
     EXPECT_EQ(contents(), (Names{"a=old a", "b=old b"}));
     for (const char* name : {"a", "b", "c"}) dir.write(std::string(name) + ".new", "new");
+  }
+}
+
+// Root may write any file, so the protection is tried as the ordinary user it protects.
+TEST_F(FileSetTest, AFileTheUserMayNotWriteStopsTheSetBeforeAnyIsReplaced) {
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  struct Case {
+    const char* protectedTarget;  // the one the user made read-only, if any
+    bool replaced;
+    Names contents;
+  } cases[] = {
+      // a comes before b in the set and is writable: it keeps its old version too.
+      {"b", false, {"a=old a", "b=old b"}},
+      {"", true, {"a=new", "b=new", "c=new"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("read-only: ") + c.protectedTarget);
+    fs::remove(dir.file("c"));
+    dir.write("a", "old a");
+    dir.write("b", "old b");
+    for (const char* name : {"a", "b", "c"}) dir.write(std::string(name) + ".new", "new");
+    for (const char* name : {"a", "b"})
+      fs::permissions(dir.file(name), std::string(name) == c.protectedTarget
+                                          ? readOnly
+                                          : readOnly | fs::perms::owner_write);
+    std::string error;
+    ASSERT_TRUE(testing_support::giveToUnprivilegedUser(dir.path(), &error)) << error;
+    const std::string expectedError =
+        c.replaced ? "" : dir.file(c.protectedTarget) + ": is write-protected";
+
+    const testing_support::UnprivilegedRun run =
+        testing_support::runAsUnprivilegedUser([&](std::string& report) {
+          std::string reason;
+          const bool replaced = platform::replaceFileSet(set(), &reason);
+          report = (replaced ? "replaced" : "refused") + std::string(": ") + reason;
+          return replaced == c.replaced && reason == expectedError;
+        });
+    if (!run.ran) GTEST_SKIP() << run.report;
+    EXPECT_TRUE(run.result) << run.report;
+    EXPECT_EQ(contents(), c.contents);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/FileWriter.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ namespace fs = std::filesystem;
 using platform::Replacement;
 using testing_support::FileSizeLimit;
 using testing_support::TempDir;
+
+constexpr fs::perms kReadOnly =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kWritable = kReadOnly | fs::perms::owner_write;
 
 class FileWriterTest : public ::testing::Test {
  protected:
@@ -90,6 +95,45 @@ TEST_F(FileWriterTest, AFailedWriteLeavesTheOldFileAndNoFragment) {
   EXPECT_TRUE(fs::is_directory(dir.file("folder")));
   EXPECT_TRUE(fs::is_fifo(dir.file("pipe")));
   EXPECT_EQ(entries(), before);
+}
+
+// Root may write any file, so the protection is tried as the ordinary user it protects.
+TEST_F(FileWriterTest, AFileTheUserMayNotWriteIsNotReplaced) {
+  struct Case {
+    const char* target;
+    fs::perms mode;  // of "file"
+    Replacement expected;
+    const char* holder;  // the file that then holds the bytes
+    const char* bytes;
+  } cases[] = {
+      {"file", kReadOnly, Replacement::notCreated, "file", "old"},
+      {"link", kReadOnly, Replacement::notCreated, "file", "old"},
+      {"file", kWritable, Replacement::done, "file", "new"},
+      {"missing", kReadOnly, Replacement::done, "missing", "new"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.target) +
+                 (c.mode == kReadOnly ? ", file read-only" : ", file writable"));
+    fs::remove(dir.file("missing"));
+    dir.write("file", "old");
+    fs::permissions(dir.file("file"), c.mode);
+    std::string error;
+    ASSERT_TRUE(testing_support::giveToUnprivilegedUser(dir.path(), &error)) << error;
+    const int before = entries();
+
+    const testing_support::UnprivilegedRun run =
+        testing_support::runAsUnprivilegedUser([&](std::string& report) {
+          const Replacement result = platform::replaceFile(dir.file(c.target), "new");
+          report = "replaceFile gave " + std::to_string(static_cast<int>(result));
+          return result == c.expected;
+        });
+    if (!run.ran) GTEST_SKIP() << run.report;
+    EXPECT_TRUE(run.result) << run.report;
+    EXPECT_EQ(dir.read(c.holder), c.bytes);
+    EXPECT_EQ(fs::status(dir.file("file")).permissions(), c.mode);
+    // Nothing left beside the target: no ".saving" file.
+    EXPECT_EQ(entries(), before + (std::string(c.target) == "missing" ? 1 : 0));
+  }
 }
 
 }  // namespace
