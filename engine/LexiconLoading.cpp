@@ -143,8 +143,9 @@ bool Tessavon::readBigramFile(unsigned alphabetSize, std::vector<std::string>& n
     names[i] = std::string(name);
   }
   if (lines.size() != expected) {
-    reportError("Error on reading " + bigramPath + ": " + std::to_string(lines.size()) +
-                " lines where a bigram file holds " + std::to_string(expected));
+    reportError("Error on reading " + platform::shownFileName(bigramPath) + ": " +
+                std::to_string(lines.size()) + " lines where a bigram file holds " +
+                std::to_string(expected));
     return false;
   }
   return true;

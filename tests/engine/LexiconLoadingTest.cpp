@@ -414,6 +414,35 @@ TEST_F(LexiconLoadingTest, BigramFilesThatDoNotReadAsTheFormatSays) {
   }
 }
 
+// A data folder named in UTF-8 is shown decoded in every message on its bigram file, while the
+// file is still opened by the bytes of its name.
+TEST_F(LexiconLoadingTest, BigramMessagesShowTheFolderDecoded) {
+  const std::string folder = "caf\xC3\xA9/";
+  std::filesystem::create_directory(path(folder));
+  h.engine->dataDirectory = path(folder);
+  h.engine->language = English;
+  const std::string shown = h.dir.path() + "caf\xE9/bigrENG.txt";
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  for (const Case& c : {
+           Case{lines(675, "aa\t1\n"),
+                "Error on reading " + shown + ": 675 lines where a bigram file holds 676"},
+           Case{"aa\t1\nab\tx\n" + lines(674, "aa\t1\n"),
+                "Error on reading " + shown +
+                    ", line 2: not a bigram of two letters, a tab and its frequency"},
+       }) {
+    LexiconFixture fixture(English);
+    fixture.add("ab", 1.0).writeTo(path(folder));
+    h.dir.write(folder + "bigrENG.txt", c.text);
+    h.mark();
+    h.messages.clear();
+    EXPECT_FALSE(h.engine->openLexicon()) << c.message;
+    expectRefused(c.message);
+  }
+}
+
 TEST_F(LexiconLoadingTest, BigramFileWithCrlfAndSignedCounts) {
   LexiconFixture fixture(English);
   fixture.add("ab", 1.0).writeTo(h.dir);
