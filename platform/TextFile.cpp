@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #include "platform/TextEncoding.h"
 
@@ -49,8 +50,17 @@ bool readFileBytes(const std::string& path, std::string& bytes) {
   bytes.clear();
   std::ifstream in;
   if (!openForReading(in, path)) return false;
+  return readStreamBytes(in, bytes);
+}
+
+bool readStreamBytes(std::istream& in, std::string& bytes) {
+  bytes.clear();
   try {
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::bad_alloc&) {
+    // Told as a file that cannot be read, a lack of memory would send the person looking for a
+    // fault in a file that has none.
+    throw;
   } catch (const std::exception&) {
     // The stream library reports some read errors by throwing.
     bytes.clear();

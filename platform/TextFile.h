@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fstream>
+#include <istream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -23,8 +24,13 @@ enum class PathKind { none, regularFile, other, unknown };
 PathKind pathKind(const std::string& path, std::error_code* error = nullptr);
 
 // Reads a whole file as bytes. False, with bytes empty, when the path is not faithful, names no
-// regular file (a folder, a device, a pipe that could block) or cannot be read.
+// regular file (a folder, a device, a pipe that could block) or cannot be read. A lack of memory
+// is no fault of the file: std::bad_alloc leaves it, for the caller to report as what it is.
 bool readFileBytes(const std::string& path, std::string& bytes);
+
+// The reading half of readFileBytes, on a stream already open: what is left of it as bytes, false
+// with bytes empty when the reading fails, std::bad_alloc when memory runs out.
+bool readStreamBytes(std::istream& in, std::string& bytes);
 
 // Splits text already in memory by the same rule.
 std::vector<std::string> splitLines(const std::string& text);

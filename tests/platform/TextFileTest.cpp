@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+#include <ios>
+#include <istream>
+#include <new>
+#include <streambuf>
+#include <string>
+#include <utility>
+
 #include "platform/TextFile.h"
 #include "tests/support/Fakes.h"
 
@@ -71,6 +79,51 @@ TEST(TextFileTest, ReadsOnlyRegularFilesNamedExactly) {
     bytes = "stale";
     EXPECT_FALSE(platform::readFileBytes(path, bytes)) << path;
     EXPECT_EQ(bytes, "");
+  }
+}
+
+// A stream that hands out its bytes and then fails the way a read of a file does, by throwing
+// from underflow: the stream library passes that straight through istreambuf_iterator.
+class FailingBuffer : public std::streambuf {
+ public:
+  FailingBuffer(std::string bytes, std::function<void()> fail)
+      : bytes_(std::move(bytes)), fail_(std::move(fail)) {
+    setg(&bytes_[0], &bytes_[0], &bytes_[0] + bytes_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    fail_();
+    return traits_type::eof();
+  }
+
+ private:
+  std::string bytes_;
+  std::function<void()> fail_;
+};
+
+// A read error is a file that cannot be read; a lack of memory met while reading is not, and
+// leaves as itself, so the window says memory ran out rather than "Error on opening" the file.
+TEST(TextFileTest, ReadErrorIsFalseButLackOfMemoryLeaves) {
+  {
+    FailingBuffer buffer("read so far", [] { throw std::ios_base::failure("read error"); });
+    std::istream in(&buffer);
+    std::string bytes = "stale";
+    EXPECT_FALSE(platform::readStreamBytes(in, bytes));
+    EXPECT_EQ(bytes, "");
+  }
+  {
+    FailingBuffer buffer("read so far", [] { throw std::bad_alloc(); });
+    std::istream in(&buffer);
+    std::string bytes;
+    EXPECT_THROW(platform::readStreamBytes(in, bytes), std::bad_alloc);
+  }
+  {
+    FailingBuffer buffer("whole", [] {});
+    std::istream in(&buffer);
+    std::string bytes;
+    EXPECT_TRUE(platform::readStreamBytes(in, bytes));
+    EXPECT_EQ(bytes, "whole");
   }
 }
 
