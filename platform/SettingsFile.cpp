@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "platform/Characters.h"
@@ -45,12 +46,23 @@ bool entry(const std::string& line, std::string& key, std::string& value) {
   return true;
 }
 
+// Editors that write UTF-8 may open the file with this mark, which holds no text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool startsWithMark(const std::string& contents) {
+  return contents.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
+}
+
+std::string withoutMark(const std::string& contents) {
+  return startsWithMark(contents) ? contents.substr(kByteOrderMark.size()) : contents;
+}
+
 }  // namespace
 
 bool findIniValue(const std::string& contents, const std::string& section, const std::string& key,
                   std::string& value) {
   bool inSection = false;
-  for (const std::string& line : splitLines(contents)) {
+  for (const std::string& line : splitLines(withoutMark(contents))) {
     std::string name;
     if (sectionName(line, name)) {
       inSection = sameIgnoringCase(name, section);
@@ -68,7 +80,7 @@ bool findIniValue(const std::string& contents, const std::string& section, const
 
 std::string setIniValue(const std::string& contents, const std::string& section,
                         const std::string& key, const std::string& value) {
-  std::vector<std::string> lines = splitLines(contents);
+  std::vector<std::string> lines = splitLines(withoutMark(contents));
   const std::string newLine = key + "=" + value;
   bool inSection = false;
   bool sectionFound = false;
@@ -108,7 +120,8 @@ std::string setIniValue(const std::string& contents, const std::string& section,
       lines.push_back(newLine);
     }
   }
-  std::string text;
+  // The mark is kept, so that the file stays as the person's editor wrote it.
+  std::string text(startsWithMark(contents) ? kByteOrderMark : std::string_view());
   for (const std::string& line : lines) text += line + "\n";
   return text;
 }

@@ -36,12 +36,14 @@ class SettingsFile {
   std::string path_;
 };
 
-// The two halves on text in memory, for the file functions above and for tests.
+// The two halves on text in memory, for the file functions above and for tests. A UTF-8 byte
+// order mark at the start, as some editors write, is no part of the first line.
 // Finds the value of key in section; false when there is none.
 bool findIniValue(const std::string& contents, const std::string& section, const std::string& key,
                   std::string& value);
 // The contents with key in section set to value: the key's line is replaced where it is, a new key
-// goes after the last entry of its section, a new section at the end. Lines end with LF.
+// goes after the last entry of its section, a new section at the end. Lines end with LF; a byte
+// order mark stays where it was.
 std::string setIniValue(const std::string& contents, const std::string& section,
                         const std::string& key, const std::string& value);
 

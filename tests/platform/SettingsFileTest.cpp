@@ -96,6 +96,27 @@ TEST_F(SettingsFileTest, WritingCreatesFileAndSectionAndKeepsOtherEntries) {
   EXPECT_EQ(dir.read("tessavon.ini"), "[Help]\nHelpURL=http://x\n\n[StartUp]\nFirstUse=1\n");
 }
 
+// Some editors open a UTF-8 file with a byte order mark; the first section is read past it, and a
+// write changes the entry there (not a second section at the end) and keeps the mark.
+TEST_F(SettingsFileTest, ByteOrderMarkIsNoPartOfTheFirstSection) {
+  const std::string mark = "\xEF\xBB\xBF";
+  EXPECT_FALSE(firstUse(mark + "[StartUp]\nFirstUse=0\n"));
+  EXPECT_FALSE(firstUse(mark + "[StartUp]\r\nFirstUse=0\r\n"));
+  EXPECT_TRUE(firstUse(mark + "[Help]\nFirstUse=0\n"));
+
+  dir.write("tessavon.ini", mark + "[Help]\r\nHelpURL=http://x\r\n[StartUp]\r\nFirstUse=1\r\n");
+  SettingsFile file = settings();
+  EXPECT_EQ(file.readString("Help", "HelpURL", ""), "http://x");
+  ASSERT_TRUE(file.writeString("Help", "HelpURL", "http://y"));
+  EXPECT_EQ(dir.read("tessavon.ini"), mark + "[Help]\nHelpURL=http://y\n[StartUp]\nFirstUse=1\n");
+  EXPECT_EQ(file.readString("Help", "HelpURL", ""), "http://y");
+
+  dir.write("tessavon.ini", mark);
+  ASSERT_TRUE(file.writeBool("StartUp", "FirstUse", false));
+  EXPECT_EQ(dir.read("tessavon.ini"), mark + "[StartUp]\nFirstUse=0\n");
+  EXPECT_FALSE(file.readBool("StartUp", "FirstUse", true));
+}
+
 TEST_F(SettingsFileTest, FileThatCannotBeWrittenIsReported) {
   SettingsFile file(dir.file("missing-folder/tessavon.ini"));
   EXPECT_FALSE(file.writeBool("StartUp", "FirstUse", false));
