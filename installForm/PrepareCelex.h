@@ -30,7 +30,8 @@ class PrepareCelex {
   static constexpr int kMaxEntries = dataFiles::kMaxEntries;
   static constexpr int kMaxSpellingLength = dataFiles::kMaxSpellingLength;
   static constexpr int kMaxLineLength = 1499;
-  // The engine picks the bigram field of an English file by this exact size in bytes.
+  // An English table of exactly this size in bytes has its frequency read from field 9 in place
+  // of field 8; the converter picks the field, the engine only ever sees the lexicon it writes.
   static constexpr long long kEnglishAlternativeFileSize = 2144278;
 
   explicit PrepareCelex(ProgressSeam progress = {});
