@@ -1,7 +1,6 @@
 #include "interface/MainForm.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 
 #include "engine/Tessavon.h"
@@ -9,6 +8,7 @@
 #include "interface/OutputMemo.h"
 #include "interface/about.h"
 #include "parameters/Parameters.h"
+#include "platform/ProgramFolder.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Latin1.h"
@@ -94,14 +94,14 @@ void TMainForm::ListFileButtonClick() {
   std::string chosen;
   if (SaveDialog.execute(this, chosen))
     ListFileEdit->setText(platform::qt::fileNameFromBytes(chosen));
-  QDir::setCurrent(platform::qt::fileNameFromBytes(programFolder_));
+  platform::enterFolder(programFolder_);
 }
 
 void TMainForm::LogButtonClick() {
   std::string chosen;
   if (LogSaveDialog.execute(this, chosen))
     FileNameEdit->setText(platform::qt::fileNameFromBytes(chosen));
-  QDir::setCurrent(platform::qt::fileNameFromBytes(programFolder_));
+  platform::enterFolder(programFolder_);
 }
 
 void TMainForm::CrossLanguageCheckBoxClick() {

@@ -1,6 +1,7 @@
 // The program entry: the application object titled "Tessavon 1.0", the main window, then the
 // About box, and the event loop. An exception that escapes an event handler is shown in a message
 // box and the program goes on; one that escapes the entry itself is shown and ends the program.
+// When the program's own folder cannot be found, it says so and ends before any window opens.
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -12,17 +13,22 @@
 #include "interface/MainForm.h"
 #include "interface/about.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
 #include "platform/qt/Desktop.h"
+#include "platform/qt/Latin1.h"
 #include "platform/qt/QtMessageBox.h"
 
 namespace {
 
 const char* const kTitle = "Tessavon 1.0";
 
+void showCritical(const QString& text) {
+  QMessageBox::critical(QApplication::activeWindow(), QString::fromLatin1(kTitle), text);
+}
+
 void showException(const std::string& text) {
   if (QApplication::instance() != nullptr) {
-    QMessageBox::critical(QApplication::activeWindow(), QString::fromLatin1(kTitle),
-                          QString::fromLocal8Bit(text.c_str()));
+    showCritical(QString::fromLocal8Bit(text.c_str()));
   } else {
     std::fprintf(stderr, "%s\n", text.c_str());
   }
@@ -51,6 +57,16 @@ class Application : public QApplication {
 int main(int argc, char** argv) {
   try {
     Application application(argc, argv);
+    // Without its own folder the program would read its data files and write its settings
+    // somewhere that is not its own, so it does not start.
+    std::string reason;
+    if (platform::findProgramFolder(reason).empty()) {
+      showCritical(platform::qt::fromLatin1(
+          "Tessavon cannot find the folder it was started from, where it keeps its data files "
+          "and its settings: " +
+          reason + "."));
+      return 1;
+    }
     platform::qt::adoptRegionalSettings();
     platform::qt::installQtMessageBox();
     // No display name: on X the toolkit would append it to every window's title ("About — ...").

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/NumberFormat.h"
+#include "platform/ProgramFolder.h"
 #include "platform/qt/Latin1.h"
 
 namespace platform::qt {
@@ -21,7 +22,13 @@ std::function<bool(const std::string&)>& addressOpener() {
 }  // namespace
 
 std::string programFolder() {
-  return fileNameToBytes(QCoreApplication::applicationDirPath()) + "/";
+  // Qt's own answer is a decoded name, empty for a folder whose bytes are not in the desktop's
+  // encoding; the executable's link keeps the bytes.
+  static const std::string folder = [] {
+    std::string unused;
+    return platform::findProgramFolder(unused);
+  }();
+  return folder;
 }
 
 void adoptRegionalSettings() {
@@ -38,7 +45,24 @@ void processPendingEvents() {
 }
 
 std::string fileAddress(const std::string& pathBytes) {
-  return toLatin1(QUrl::fromLocalFile(fileNameFromBytes(pathBytes)).toString(QUrl::FullyEncoded));
+  // Encoded from the bytes themselves: a name decoded to a QString first would have a byte that
+  // is not valid in the desktop's encoding replaced, and the address would lead nowhere.
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (const char c : pathBytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                       (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                       byte == '~' || byte == '/';
+    if (plain) {
+      address += c;
+    } else {
+      address += '%';
+      address += kHex[byte >> 4];
+      address += kHex[byte & 0x0F];
+    }
+  }
+  return address;
 }
 
 std::string builtInManualAddress() {

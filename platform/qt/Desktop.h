@@ -8,8 +8,8 @@
 
 namespace platform::qt {
 
-// The folder of the executable with a trailing "/", as the file system's bytes. Needs the
-// application object.
+// The folder of the executable with a trailing "/", as the file system's bytes; empty when it
+// cannot be found (the program entry refuses to start then, platform/ProgramFolder.h says why).
 std::string programFolder();
 
 // To call right after the QApplication is constructed: Qt sets LC_NUMERIC from the user's
@@ -20,7 +20,9 @@ void adoptRegionalSettings();
 // Lets the waiting events of the windows run (repaints, clicks), as a long job does at each step.
 void processPendingEvents();
 
-// A file's address for the browser ("file:///..."), percent-encoded so that it is plain ASCII.
+// A file's address for the browser ("file:///..."), from an absolute path in the file system's
+// bytes: every byte but "/" and the unreserved characters of RFC 3986 is percent-encoded, so
+// that the address is plain ASCII and names the file whatever its bytes.
 std::string fileAddress(const std::string& pathBytes);
 
 // The manual that comes with the program, "manual.html" in the program's folder.

@@ -2,6 +2,7 @@
 // follow the item kind, the browse buttons) and the switch of the frequency edits between log
 // and raw units.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <algorithm>
@@ -236,6 +237,25 @@ TEST_F(MainFormRunTest, BrowseButtonsHaveADialogEachAndReturnToTheProgramFolder)
   EXPECT_EQ(h.dialogRequests[1].initialFileName, "");
   EXPECT_EQ(h.dialogRequests[2].initialFileName, "");
   EXPECT_EQ(h.dialogRequests[3].initialFileName, h.dir.file("lists/log.prn"));
+}
+
+// A program folder named in ISO 8859-1, as older archives unpack, is entered by its own bytes.
+TEST_F(MainFormRunTest, BrowseButtonsReturnToAProgramFolderOfAnyName) {
+  TMainForm& form = h.start();
+  const std::string folder = h.dir.file(
+      "Donn\xe9"
+      "es/");
+  std::filesystem::create_directory(folder);
+  form.setProgramFolder(folder);
+  form.LogFileCheckBox->click();  // enables the log's browse button
+  for (QPushButton* button : {form.ListFileButton, form.LogButton}) {
+    QDir::setCurrent(QDir::tempPath());
+    h.answerDialog("");
+    button->click();
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    EXPECT_EQ(std::string(here) + "/", folder) << button->text().toStdString();
+  }
 }
 
 TEST_F(MainFormRunTest, ManualOpensTheHelpAddress) {

@@ -116,6 +116,10 @@ TEST_F(QtPlatformTest, ProgramFolderEndsWithASeparatorAndNumbersKeepAPoint) {
   EXPECT_STREQ(std::localeconv()->decimal_point, ".");
   platform::setDecimalSeparator('.');
   EXPECT_EQ(fileAddress("/tmp/a b.html"), "file:///tmp/a%20b.html");
+  // The bytes of a name in ISO 8859-1 are encoded as they are, not as a replaced character.
+  EXPECT_EQ(fileAddress("/tmp/Donn\xe9"
+                        "es/m.html"),
+            "file:///tmp/Donn%E9es/m.html");
 }
 
 }  // namespace
