@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ShownFileName.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/HeldInput.h"
 #include "platform/qt/Latin1.h"
 
 void TMainForm::runRequestedTask() {
@@ -18,6 +19,7 @@ void TMainForm::runRequestedTask() {
 void TMainForm::CommandComboBoxKeyPress(char& key) {
   if (!startedUp()) return;
   if (key != 13) return;
+  const platform::qt::HeldInputDiscarder discarder;
   const QString typed = CommandComboBox->currentText();
   key = 0;
   if (!platform::qt::fitsLatin1(typed)) {
@@ -37,6 +39,7 @@ void TMainForm::CommandComboBoxKeyPress(char& key) {
 
 void TMainForm::BitBtn3Click() {
   if (!startedUp()) return;
+  const platform::qt::HeldInputDiscarder discarder;
   if (BatchEdit->text().isEmpty()) {
     platform::showMessage("Please provide a batch file to execute!");
     return;

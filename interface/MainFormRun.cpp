@@ -7,6 +7,7 @@
 #include "interface/MainFormSupport.h"
 #include "parameters/Parameters.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/HeldInput.h"
 
 using mainform::languageCode;
 using mainform::latin1;
@@ -15,6 +16,8 @@ void TMainForm::runGeneration(QPushButton* button, const char* restingCaption, i
                               int nonWordTask, const char* wordCaption,
                               const char* nonWordCaption) {
   if (!startedUp()) return;
+  // Clicks made while the run holds the window are dropped at its end, not run as new requests.
+  const platform::qt::HeldInputDiscarder discarder;
   if (Generating) {
     Generating = false;
     button->setText(latin1(restingCaption));
@@ -43,6 +46,7 @@ void TMainForm::GenerateListButtonClick() {
 
 void TMainForm::CheckButtonClick() {
   if (!startedUp()) return;
+  const platform::qt::HeldInputDiscarder discarder;
   Engine->task = WNWComboBox->currentText() == QLatin1String("word") ? W_Checking : NW_Checking;
   if (!ReadFormIntoEngine()) return;
   if (!CrossLanguageCheckBox->isChecked()) {

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QMouseEvent>
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
 
 #include "engine/LexicalCodes.h"
 #include "engine/Tessavon.h"
+#include "platform/Clock.h"
 #include "platform/NumberFormat.h"
 #include "tests/interface/MainFormHarness.h"
 
@@ -263,6 +265,79 @@ TEST_F(MainFormRunTest, ManualOpensTheHelpAddress) {
   form.BitBtn2->click();
   EXPECT_EQ(h.openedAddresses, (Lines{form.HelpURL}));
 }
+
+// ---- Input made while a run holds the window ----
+
+struct HeldClicksCase {
+  const char* name;
+  const char* firstLine;  // of each run of the task
+};
+
+void PrintTo(const HeldClicksCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HeldClicksTest : public ::testing::TestWithParam<HeldClicksCase> {
+ protected:
+  // A click as the mouse makes it, on the button's centre, waiting to be handled.
+  static void postClick(QWidget* button) {
+    const QPointF at(button->rect().center());
+    const QPointF global(button->mapToGlobal(button->rect().center()));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+      QCoreApplication::postEvent(
+          button, new QMouseEvent(type, at, global, Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier));
+  }
+
+  MainFormHarness h;
+};
+
+// The person clicks the button twice more while the search runs; the clicks are not replayed as
+// new runs when it ends.
+TEST_P(HeldClicksTest, ClicksMadeDuringARunAreDroppedWhenItEnds) {
+  const HeldClicksCase& c = GetParam();
+  h.writeLanguage(smallDutchLexicon());
+  h.writeLanguage(english());
+  TMainForm& form = h.start();
+  QPushButton* button = form.GenerateButton;
+  if (c.name == std::string("GenerateList")) {
+    button = form.GenerateListButton;
+  } else if (c.name == std::string("RunBatchFile")) {
+    button = form.BitBtn3;
+    h.dir.write("run.mfi", "-n 5 go!\n");
+    form.BatchEdit->setLatin1Text(h.dir.file("run.mfi"));
+  }
+  form.PageControl->setActivePage(c.name == std::string("RunBatchFile") ? form.TabSheet4
+                                                                        : form.TabSheet2);
+  // Each reading of the clock is a second later; at the run's first, the person clicks.
+  std::uint32_t now = 0;
+  platform::setMillisecondClock([&] {
+    if (now == 0) {
+      postClick(button);
+      postClick(button);
+    }
+    return now += 1000;
+  });
+  h.mark();
+  testing_support::giveFocus(button);
+  testing_support::pressFocusedKey(Qt::Key_Space, " ");
+  QApplication::processEvents();
+  const Lines lines = h.newLines();
+  // The search's first line, with its progress marks after it.
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& line) { return line.rfind(c.firstLine, 0) == 0; }),
+            1)
+      << ::testing::PrintToString(lines);
+  EXPECT_GT(now, 0u) << "the run did not read the clock";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, HeldClicksTest,
+    ::testing::Values(HeldClicksCase{"Generate", "     -Searching ... "},
+                      HeldClicksCase{"GenerateList", "     -Producing non-words..."},
+                      HeldClicksCase{"RunBatchFile", "     -Searching ... "}),
+    [](const ::testing::TestParamInfo<HeldClicksCase>& info) { return info.param.name; });
 
 // ---- Log or raw frequency units ----
 
