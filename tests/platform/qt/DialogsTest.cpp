@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QDir>
-#include <QLabel>
-#include <QMessageBox>
-#include <clocale>
-#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "platform/MessageBox.h"
-#include "platform/NumberFormat.h"
-#include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
-#include "platform/qt/QtMessageBox.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QtApp.h"
 
@@ -21,29 +13,12 @@ using namespace platform::qt;
 
 namespace {
 
-class QtPlatformTest : public ::testing::Test {
+class DialogsTest : public ::testing::Test {
  protected:
   void SetUp() override { testing_support::qtApplication(); }
 };
 
-TEST_F(QtPlatformTest, MessageBoxShowsTheTextWithOneOk) {
-  installQtMessageBox();
-  QString shown;
-  int buttons = 0;
-  testing_support::answerNextModal([&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    shown = box->text();
-    buttons = static_cast<int>(box->buttons().size());
-    box->button(QMessageBox::Ok)->click();
-  });
-  platform::showMessage("could not open caf\xE9.mfi");
-  platform::setMessageHandler(nullptr);
-  EXPECT_EQ(shown, QString::fromUtf8("could not open caf\xC3\xA9.mfi"));
-  EXPECT_EQ(buttons, 1);
-}
-
-TEST_F(QtPlatformTest, ConfirmedFileDialogMovesTheCurrentDirectoryAndFolderChooserDoesNot) {
+TEST_F(DialogsTest, ConfirmedFileDialogMovesTheCurrentDirectoryAndFolderChooserDoesNot) {
   testing_support::TempDir dir;
   std::filesystem::create_directories(dir.file("lists"));
   const QString before = QDir::currentPath();
@@ -81,12 +56,12 @@ TEST_F(QtPlatformTest, ConfirmedFileDialogMovesTheCurrentDirectoryAndFolderChoos
   setFileDialogHandler(nullptr);
 }
 
-TEST_F(QtPlatformTest, FilterTakesQtsForm) {
+TEST_F(DialogsTest, FilterTakesQtsForm) {
   EXPECT_EQ(qtFilter("Text files|*.prn|All files|*.*"), "Text files (*.prn);;All files (*.*)");
   EXPECT_EQ(qtFilter("Parameter files|*.pmf"), "Parameter files (*.pmf)");
 }
 
-TEST_F(QtPlatformTest, FontDialogStartsFromTheFontItLastReturned) {
+TEST_F(DialogsTest, FontDialogStartsFromTheFontItLastReturned) {
   FontDialog dialog(QFont("Sans", 8));
   std::vector<QString> starts;
   setFontDialogHandler([&](QFont& font) {
@@ -104,22 +79,6 @@ TEST_F(QtPlatformTest, FontDialogStartsFromTheFontItLastReturned) {
   setFontDialogHandler(nullptr);
   EXPECT_EQ(starts, (std::vector<QString>{"Sans", "Serif"}));
   EXPECT_EQ(dialog.font().family(), "Serif");
-}
-
-TEST_F(QtPlatformTest, ProgramFolderEndsWithASeparatorAndNumbersKeepAPoint) {
-  const std::string folder = programFolder();
-  ASSERT_FALSE(folder.empty());
-  EXPECT_EQ(folder.back(), '/');
-  EXPECT_TRUE(std::filesystem::is_directory(folder));
-
-  adoptRegionalSettings();
-  EXPECT_STREQ(std::localeconv()->decimal_point, ".");
-  platform::setDecimalSeparator('.');
-  EXPECT_EQ(fileAddress("/tmp/a b.html"), "file:///tmp/a%20b.html");
-  // The bytes of a name in ISO 8859-1 are encoded as they are, not as a replaced character.
-  EXPECT_EQ(fileAddress("/tmp/Donn\xe9"
-                        "es/m.html"),
-            "file:///tmp/Donn%E9es/m.html");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "platform/MessageBox.h"
 #include "platform/qt/Controls.h"
-#include "platform/qt/Latin1.h"
 #include "platform/qt/QtMessageBox.h"
 #include "tests/support/QtApp.h"
 
@@ -296,14 +295,6 @@ TEST_F(ControlsTest, LinkLabelChangesColourUnderTheMouseAndReportsClicks) {
   label.resize(100, 20);
   click(&label);
   EXPECT_EQ(clicks, 1);
-}
-
-TEST_F(ControlsTest, Latin1TextCrossesBothWaysAndOtherTextIsToldApart) {
-  const std::string text = "\xE9t\xE9 \xD6l";
-  EXPECT_EQ(toLatin1(fromLatin1(text)), text);
-  EXPECT_TRUE(fitsLatin1(fromLatin1(text)));
-  EXPECT_FALSE(fitsLatin1(QString::fromUtf8("\xE2\x82\xAC")));  // the euro sign
-  EXPECT_EQ(toLatin1(QString::fromUtf8("\xE2\x82\xAC")), "?");
 }
 
 }  // namespace
