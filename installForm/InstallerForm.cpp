@@ -215,7 +215,7 @@ void TInstallerForm::GoButtonClick() {
 }
 
 void TInstallerForm::ManualLabelClick() {
-  platform::qt::openAddress(HelpURL);
+  platform::qt::openManual(HelpURL);
 }
 
 void TInstallerForm::FolderButtonClick() {

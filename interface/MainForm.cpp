@@ -117,5 +117,5 @@ void TMainForm::CrossLanguageComboBoxChange() {
 }
 
 void TMainForm::BitBtn2Click() {
-  platform::qt::openAddress(HelpURL);
+  platform::qt::openManual(HelpURL);
 }

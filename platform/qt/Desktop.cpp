@@ -7,6 +7,7 @@
 #include <clocale>
 #include <utility>
 
+#include "platform/MessageBox.h"
 #include "platform/NumberFormat.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/Latin1.h"
@@ -75,6 +76,14 @@ bool openAddress(const std::string& address) {
   const QUrl url = QUrl::fromUserInput(fromLatin1(address));
   if (!url.isValid()) return false;
   return QDesktopServices::openUrl(url);
+}
+
+void openManual(const std::string& address) {
+  if (openAddress(address)) return;
+  platform::showMessage(
+      "The manual could not be opened: no browser took its address. You can open "
+      "it by hand: " +
+      address);
 }
 
 void setAddressOpener(std::function<bool(const std::string&)> opener) {

@@ -32,6 +32,10 @@ std::string builtInManualAddress();
 // could not be handed over.
 bool openAddress(const std::string& address);
 
+// Opens the manual at address in the desktop's browser. When no browser takes it (a desktop
+// without one, say), a message box names the address, so that the person can open it by hand.
+void openManual(const std::string& address);
+
 // Tests replace the browser; an empty function restores it.
 void setAddressOpener(std::function<bool(const std::string&)> opener);
 

@@ -241,8 +241,16 @@ TEST_F(InstallerFormTest, ManualLinkOpensTheCallersAddressAndChangesColourUnderT
   form.HelpURL = "http://example.org/tessavon/manual.html";
   form.ManualLabel->resize(form.ManualLabel->sizeHint());
   testing_support::click(form.ManualLabel);
-  platform::qt::setAddressOpener(nullptr);
   EXPECT_EQ(opened, std::vector<std::string>{"http://example.org/tessavon/manual.html"});
+  EXPECT_TRUE(messages.messages().empty());
+  // Without a browser the address is shown, to be opened by hand.
+  platform::qt::setAddressOpener([](const std::string&) { return false; });
+  testing_support::click(form.ManualLabel);
+  platform::qt::setAddressOpener(nullptr);
+  EXPECT_EQ(messages.messages(),
+            std::vector<std::string>{"The manual could not be opened: no browser took its "
+                                     "address. You can open it by hand: "
+                                     "http://example.org/tessavon/manual.html"});
 
   EXPECT_EQ(form.ManualLabel->textColour(), QColor(0, 0, 128));
   QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));

@@ -71,7 +71,7 @@ class MainFormHarness {
     });
     platform::qt::setAddressOpener([this](const std::string& address) {
       openedAddresses.push_back(address);
-      return true;
+      return browserTakesAddresses;
     });
   }
 
@@ -121,6 +121,7 @@ class MainFormHarness {
   std::deque<bool> overwriteAnswers;
   std::vector<std::string> overwriteQuestions;
   std::vector<std::string> openedAddresses;
+  bool browserTakesAddresses = true;  // false: a desktop without a browser
 
  private:
   QString workingDirectory_;

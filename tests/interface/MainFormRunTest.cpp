@@ -262,8 +262,18 @@ TEST_F(MainFormRunTest, BrowseButtonsReturnToAProgramFolderOfAnyName) {
 
 TEST_F(MainFormRunTest, ManualOpensTheHelpAddress) {
   TMainForm& form = h.start();
+  h.messages.clear();
   form.BitBtn2->click();
   EXPECT_EQ(h.openedAddresses, (Lines{form.HelpURL}));
+  EXPECT_TRUE(h.messages.messages().empty());
+
+  // Without a browser the address is shown, to be opened by hand.
+  h.browserTakesAddresses = false;
+  form.BitBtn2->click();
+  EXPECT_EQ(h.messages.messages(),
+            (Lines{"The manual could not be opened: no browser took its address. You can open it "
+                   "by hand: " +
+                   form.HelpURL}));
 }
 
 // ---- Input made while a run holds the window ----
