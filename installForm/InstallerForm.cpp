@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
@@ -119,7 +122,10 @@ TInstallerForm::TInstallerForm(QWidget* owner)
   goRow->setContentsMargins(stepIndent, 0, 0, 0);
   goRow->addWidget(GoButton, 1);
 
-  auto* layout = new QVBoxLayout(this);
+  // The controls sit in an area that scrolls them on a screen too small for the window.
+  auto* controls = new QWidget;
+  auto* layout = new QVBoxLayout(controls);
+  controlsLayout_ = layout;
   layout->setContentsMargins(scale.width(9), scale.height(12), scale.width(9), scale.height(12));
   layout->setSpacing(scale.height(3));
   layout->addLayout(row({Label4}, textIndent));
@@ -137,9 +143,18 @@ TInstallerForm::TInstallerForm(QWidget* owner)
   layout->addStretch(1);
   layout->addLayout(row({Label2, TaskLabel}));
   layout->addWidget(ProgressBar);
+  auto* area = new QScrollArea(this);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);
+  area->setWidgetResizable(true);
+  area->setWidget(controls);
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(0, 0, 0, 0);
+  window->addWidget(area);
 
-  // The progress bar comes first but takes no focus: the keyboard starts on "3. Go!".
-  setTabOrder(ProgressBar, GoButton);
+  // The progress bar comes first but takes no focus: the keyboard starts on "3. Go!", then goes
+  // to the folder and its button.
+  GoButton->setFocus();
   setTabOrder(GoButton, FolderEdit);
   setTabOrder(FolderEdit, FolderButton);
 
@@ -152,8 +167,19 @@ TInstallerForm::TInstallerForm(QWidget* owner)
   HelpURL = platform::qt::builtInManualAddress();
   TargetFolder = platform::qt::programFolder();
 
-  // The designed size; a font whose texts would not fit there widens the window instead.
-  setFixedSize(scale.size(313, 270).expandedTo(minimumSizeHint()));
+  // The designed size; a font whose texts would not fit there widens the window instead. On a
+  // screen that cannot hold it, the window takes what the screen has and its controls scroll.
+  layout->activate();
+  const QSize designed = scale.size(313, 270).expandedTo(controls->minimumSizeHint());
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    setFixedSize(designed);
+    return;
+  }
+  const platform::qt::ScreenFit fit = platform::qt::fitOnScreen(
+      designed, screen->availableGeometry(), platform::qt::expectedFrame());
+  setFixedSize(fit.size);
+  if (!fit.fits) move(fit.position);
 }
 
 TInstallerForm::~TInstallerForm() = default;
@@ -169,7 +195,7 @@ void TInstallerForm::showTask(const QString& text) {
   // The label takes the width of its new text now, not at the next turn of the event loop,
   // which a long conversion may not reach for seconds: painted at its old width it would show
   // nothing of the text.
-  layout()->activate();
+  controlsLayout_->activate();
   repaint();
   emit taskTextChanged(text);
 }

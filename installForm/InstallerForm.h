@@ -14,6 +14,7 @@
 
 class QCloseEvent;
 class QLabel;
+class QLayout;
 class QProgressBar;
 class QPushButton;
 
@@ -67,6 +68,8 @@ class TInstallerForm : public QDialog {
   void showTask(const QString& text);
 
   bool converting_ = false;
+  // The layout of the window's controls, inside the area that scrolls them on a small screen.
+  QLayout* controlsLayout_ = nullptr;
 };
 
 // The window while it exists (set and cleared by the main window).

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,9 +97,20 @@ UpDown* makeUpDown(QWidget* owner, const char* name, Edit* edit, int minimum, in
 }
 
 // A page holds its group and panel close to its edges, as designed, leaving the width to them.
+// They sit in an area that scrolls, which matters only on a screen too small for the designed
+// window; the keyboard passes it by, and it scrolls to the control the keyboard reaches.
 QVBoxLayout* pageLayout(QWidget* page) {
-  auto* layout = new QVBoxLayout(page);
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(5, 5, 5, 5);
+  auto* area = new QScrollArea(page);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);
+  area->setWidgetResizable(true);
+  area->setWidget(content);
+  auto* pageLayout = new QVBoxLayout(page);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  pageLayout->addWidget(area);
   return layout;
 }
 
@@ -441,7 +453,13 @@ void TMainForm::buildControls() {
 
   // The designed window is 782 pixels wide: the pages 379, the pane 378, the margins between and
   // around them the rest. All of it grows with the font, and more where the pages need more room,
-  // so that the pane keeps its share and a report's lines fit in it.
+  // so that the pane keeps its share and a report's lines fit in it. The pages' areas ask for all
+  // of their controls' room, as if they did not scroll.
+  const QList<QScrollArea*> pageAreas = PageControl->findChildren<QScrollArea*>();
+  for (QScrollArea* area : pageAreas) {
+    area->widget()->layout()->activate();
+    area->setMinimumSize(area->widget()->minimumSizeHint());
+  }
   platform::qt::DesignScale scale = platform::qt::designScale(font());
   main->activate();
   scale.horizontal = std::max(scale.horizontal,
@@ -451,10 +469,26 @@ void TMainForm::buildControls() {
   PageControl->setFixedWidth(scale.width(379));
   Output->setMinimumWidth(scale.width(378));
   main->activate();
-  setMinimumSize(minimumSizeHint().expandedTo(scale.size(782, 582)));
-  resize(minimumSize());
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  const QSize designed = minimumSizeHint().expandedTo(scale.size(782, 582));
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const platform::qt::ScreenFit fit =
+      screen != nullptr ? platform::qt::fitOnScreen(designed, screen->availableGeometry(),
+                                                    platform::qt::expectedFrame())
+                        : platform::qt::ScreenFit{true, designed, QPoint()};
+  if (!fit.fits) {
+    // A screen too small for the window (a laptop at 150 %, say): the pages and the pane give up
+    // the width that is missing, half each, and the pages scroll what no longer fits; the tabs
+    // and the buttons under the pane stay in view.
+    for (QScrollArea* area : pageAreas) area->setMinimumSize(0, 0);
+    const int missing = std::max(0, designed.width() - fit.size.width());
+    const int narrowest = scale.width(120);
+    PageControl->setFixedWidth(std::max(narrowest, scale.width(379) - missing / 2));
+    Output->setMinimumWidth(std::max(narrowest, scale.width(378) - (missing - missing / 2)));
+    main->activate();
+  }
+  setMinimumSize(fit.size);
+  resize(fit.size);
+  if (screen != nullptr) move(fit.position);
 
   // ---- Events ----
   connect(ClearButton, &QPushButton::clicked, this, [this] { ClearButtonClick(); });

@@ -1,5 +1,7 @@
 #include "interface/MainFormSupport.h"
 
+#include <QScrollArea>
+
 #include "engine/DataFiles.h"
 #include "engine/LexicalCodes.h"
 #include "engine/NumberText.h"
@@ -70,6 +72,13 @@ void revealRefusedBox(Edit* box) {
   if (box->isEnabled()) {
     box->selectAll();
     box->setFocus();
+  }
+  // On a screen too small for the window the page scrolls: the box is scrolled into view.
+  for (QWidget* w = box->parentWidget(); w != nullptr; w = w->parentWidget()) {
+    if (auto* area = qobject_cast<QScrollArea*>(w)) {
+      area->ensureWidgetVisible(box);
+      break;
+    }
   }
 }
 

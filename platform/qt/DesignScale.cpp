@@ -1,7 +1,9 @@
 #include "platform/qt/DesignScale.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QString>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +38,25 @@ DesignScale designScale(const QFont& font) {
       1.0, metrics.horizontalAdvance(QString::fromLatin1(kSentence)) / kDesignedSentenceWidth);
   scale.vertical = std::max(1.0, metrics.height() / kDesignedLineHeight);
   return scale;
+}
+
+ScreenFit fitOnScreen(const QSize& designed, const QRect& available, const QMargins& frame) {
+  const QSize room = available.size().shrunkBy(frame);
+  ScreenFit fit;
+  fit.fits = designed.width() <= room.width() && designed.height() <= room.height();
+  fit.size = fit.fits ? designed : designed.boundedTo(room);
+  const QSize outer = fit.size.grownBy(frame);
+  fit.position = fit.fits ? available.topLeft() + QPoint((available.width() - outer.width()) / 2,
+                                                         (available.height() - outer.height()) / 2)
+                          : available.topLeft();
+  return fit;
+}
+
+QMargins expectedFrame() {
+  const QStyle* style = QApplication::style();
+  const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
+  return QMargins(border, title + border, border, border);
 }
 
 }  // namespace platform::qt

@@ -1,4 +1,5 @@
-// Qt in tests: one QApplication for the whole test program on the offscreen platform (call
+// Qt in tests: one QApplication for the whole test program on the offscreen platform, with a
+// 1920 x 1080 screen (offscreen-screen.json beside this header; call
 // qtApplication() in a fixture's SetUp or SetUpTestSuite before making a widget), modal dialogs
 // answered by the test, and synthetic mouse clicks and key presses. Keys that stand for a
 // person's typing go where a keyboard sends them: to the widget that holds the focus
@@ -19,7 +20,12 @@ namespace testing_support {
 
 inline QApplication& qtApplication() {
   static QApplication* application = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's own screen, 800 x 600, is smaller than the main window; the
+    // windows are tried on a desktop's screen, as large as most users have.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+      qputenv("QT_QPA_PLATFORM",
+              "offscreen:configfile=" TESSAVON_SOURCE_DIR "/tests/support/offscreen-screen.json");
     static int argc = 1;
     static char name[] = "tessavon_tests";
     static char* argv[] = {name, nullptr};
