@@ -4,6 +4,7 @@
 // When the program's own folder cannot be found, it says so and ends before any window opens.
 #include <QApplication>
 #include <QMessageBox>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -55,6 +56,9 @@ class Application : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write beyond the system's file size limit (ulimit -f) would end the program with no word
+  // and a list cut short; ignored, the write fails as on a full disk and is reported.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     Application application(argc, argv);
     // Without its own folder the program would read its data files and write its settings
