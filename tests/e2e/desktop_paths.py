@@ -17,6 +17,7 @@ import argparse
 import ctypes
 import os
 import re
+import resource
 import select
 import shutil
 import signal
@@ -117,6 +118,17 @@ class Picture:
                 return False
         return True
 
+    def differing(self, other):
+        """The pixels, as a set of (x, y), where two pictures of one size differ."""
+        points = set()
+        for y in range(min(self.height, other.height)):
+            a, b = self.row_rgb(y), other.row_rgb(y)
+            for channel_a, channel_b in zip(a, b):
+                if channel_a != channel_b:
+                    points.update((x, y) for x, (p, q) in enumerate(zip(channel_a, channel_b))
+                                  if p != q)
+        return points
+
     def png(self):
         rows = []
         for y in range(self.height):
@@ -139,8 +151,9 @@ class Picture:
 class Display:
     """An Xvfb server on a free display, and xdotool / xwd against it."""
 
-    def __init__(self, folder, out_dir, scenario):
+    def __init__(self, folder, out_dir, scenario, screen=(1280, 1024)):
         self.out_dir, self.scenario = out_dir, scenario
+        self.screen = screen
         xvfb = need_tool("Xvfb", "xvfb")
         self.xdotool = need_tool("xdotool", "xdotool")
         self.xwd = need_tool("xwd", "x11-apps")
@@ -149,7 +162,7 @@ class Display:
         with open(self.log_path, "wb") as log:
             # -displayfd: the server picks a free display number and writes it to the pipe.
             self.process = subprocess.Popen(
-                [xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                [xvfb, "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % screen,
                  "-nolisten", "tcp", "-noreset"],
                 stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                 pass_fds=(write_end,), preexec_fn=_die_with_parent)
@@ -198,9 +211,13 @@ class Display:
 
     def geometry(self, window):
         """(width, height), or (0, 0) for a window that has just gone."""
+        return self.placement(window)[2:]
+
+    def placement(self, window):
+        """(x, y, width, height) on the screen; zeros for a window that has just gone."""
         values = dict(line.split("=", 1) for line in
                       self.run("getwindowgeometry", "--shell", window, check=False).split())
-        return int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
+        return tuple(int(values.get(key, 0)) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def screenshot(self, name):
         """The whole screen as a PNG in the out folder; gives its path."""
@@ -247,7 +264,12 @@ STARTED = []  # every program started, to be stopped at the end whatever happene
 class Program:
     """The program started in a folder of its own, with the data files it needs beside it."""
 
-    def __init__(self, display, folder, args, settings=None):
+    def __init__(self, display, folder, args, settings=None, locale="C.UTF-8", extra_env=None,
+                 file_size_limit=None):
+        """locale: the regional setting the program starts under (LANG and LC_ALL), whatever the
+        caller's: a scenario that reads the numbers the program writes says which it assumes.
+        extra_env: further variables. file_size_limit: the largest file, in bytes, that the
+        program may write (ulimit -f)."""
         self.display, self.folder = display, folder
         for name in DATA_FILES:
             source = os.path.join(args.data_dir, name)
@@ -261,7 +283,10 @@ class Program:
                 f.write(settings)
         runtime = os.path.join(folder, "runtime")
         os.mkdir(runtime, 0o700)
-        env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+        env = {key: value for key, value in display.env.items()
+               if not key.startswith("LC_") and key not in ("LANG", "LANGUAGE")}
+        env.update(QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime, LANG=locale, LC_ALL=locale)
+        env.update(extra_env or {})
         # Leaks are looked for here whatever the other tests do; the suppressions hold only the
         # caches that the toolkit, X and font libraries keep to the end of the process.
         env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=1"
@@ -270,10 +295,14 @@ class Program:
                                    ":suppressions=" + os.path.abspath(args.suppressions))
         self.stderr_path = os.path.join(folder, "program.err")
         with open(self.stderr_path, "wb") as err:
+            def prepare():
+                _die_with_parent()
+                if file_size_limit is not None:
+                    resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
+
             self.process = subprocess.Popen([binary], cwd=folder, env=env,
                                             stdin=subprocess.DEVNULL, stdout=err,
-                                            stderr=subprocess.STDOUT,
-                                            preexec_fn=_die_with_parent)
+                                            stderr=subprocess.STDOUT, preexec_fn=prepare)
         self.window = None  # the main window, once it is shown
         STARTED.append(self)
 
@@ -323,9 +352,10 @@ class Program:
                 raise Failure(f"timed out waiting for {what}")
             time.sleep(0.1)
 
-    def wait_for_main_window(self, message_boxes=0):
+    def wait_for_main_window(self, message_boxes=0, pane_size=150):
         """Answers the start-up's message boxes (the load of the Dutch data fails without the
-        CD-ROM) and waits for the main window, which is far larger than any message box."""
+        CD-ROM) and waits for the main window, which is far larger than any message box, until
+        its output pane shows a blank stretch of pane_size by pane_size pixels."""
         answered = 0
         deadline = time.monotonic() + WAIT
         while self.window is None:
@@ -344,7 +374,8 @@ class Program:
         if answered != message_boxes:
             raise Failure(f"{answered} message boxes came up at start, not {message_boxes}")
         self.width, self.height = self.display.geometry(self.window)
-        self.wait_for("the main window to be drawn", lambda: self.pane(self.picture()))
+        self.wait_for("the main window to be drawn",
+                      lambda: self.pane(self.picture(), pane_size))
         # A blank spot of the shown page, low on the page control: clicking there only gives
         # the window the keyboard.
         self.display.focus(self.window, (TAB_BAR_POINT[0], self.height - 40))
@@ -353,10 +384,10 @@ class Program:
         return self.display.picture(self.window)
 
     @staticmethod
-    def pane(picture):
+    def pane(picture, size=150):
         boxes = picture.white_boxes()
         largest = max(boxes, key=lambda b: b[2] * b[3], default=None)
-        if largest is None or largest[2] < 150 or largest[3] < 150:
+        if largest is None or largest[2] < size or largest[3] < size:
             return None
         return largest
 
@@ -404,6 +435,25 @@ class Program:
     def next_pages(self, count):
         """Scrolls the page control's tabs on by count pages."""
         self.display.click(self.window, *TAB_BAR_POINT, button=5, repeat=count)
+
+    def focused_control_box(self, keys_to, key_on):
+        """Where the control lies that keys_to gives the keyboard focus to, found from how its
+        focus frame changes the window's picture: the pixels that change both when the focus
+        arrives (keys_to) and when it leaves again (key_on), as (x, y, w, h)."""
+        self.display.keys(*keys_to[:-1])
+        time.sleep(0.3)
+        before = self.picture()
+        self.display.keys(keys_to[-1])
+        time.sleep(0.3)
+        focused = self.picture()
+        self.display.keys(key_on)
+        time.sleep(0.3)
+        after = self.picture()
+        both = before.differing(focused) & focused.differing(after)
+        if not both:
+            raise Failure("no control's focus frame could be told apart")
+        xs, ys = [x for x, _ in both], [y for _, y in both]
+        return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
 
     def close_window(self):
         dx, dy = CLOSE_BUTTON_FROM_BOTTOM_RIGHT
@@ -552,12 +602,7 @@ def check_french_item_with_log(display, folder, args):
     checked; the log file holds the check's report."""
     program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n")
     program.wait_for_main_window(message_boxes=1)
-    # The first check box of the Options page is "Write program output to file"; the
-    # language box comes just before it in the keyboard order. End picks its last item,
-    # French.
-    log_box = program.wait_for("the Options page's check boxes", program.first_check_box)
-    program.click_box(log_box)
-    display.keys("shift+Tab", "End")
+    choose_french_and_log(program)
     program.next_pages(2)
     box = program.wait_for("the Checking page's item box", program.first_edit_box)
     program.click_box(box)
@@ -565,14 +610,13 @@ def check_french_item_with_log(display, folder, args):
     # From the item box: "Check as", the cross-language box, then "Check!".
     display.keys("Tab", "Tab", "Tab", "space")
 
-    log_path = os.path.join(folder, "TVN_LOG.prn")
     lexicon, bigrams = read_lexicon(folder), read_bigrams(folder)
     pairs = [("maison"[i:i + 2]) for i in range(5)]
     bigram_line = ("          +Summated type bigram frequency <" + " ".join(pairs) +
                    "> in the CELEX: " + str(sum(bigrams[p] for p in pairs)))
 
     def report():
-        lines = read_lines(log_path) or []
+        lines = log_lines(folder)
         if "     -Checking word/non-word..." not in lines:
             return None
         start = lines.index("     -Checking word/non-word...")
@@ -600,11 +644,164 @@ def check_french_item_with_log(display, folder, args):
     program.close_window()
 
 
+def choose_french_and_log(program):
+    """On the Options page: "Write program output to file" ticked, then French chosen in the
+    language box, which comes just before it in the keyboard order (End picks its last item). The
+    keyboard is left on the language box."""
+    log_box = program.wait_for("the Options page's check boxes", program.first_check_box)
+    program.click_box(log_box)
+    program.display.keys("shift+Tab", "End")
+
+
+def log_lines(folder):
+    return read_lines(os.path.join(folder, "TVN_LOG.prn")) or []
+
+
+FOUND_WORD = "          +Found word which meets specified criteria: "
+
+
+def comma_desktop_word_frequency(display, folder, args):
+    """On a desktop that writes decimal commas: a word of five letters with the word-frequency
+    constraint at its start values is found, with no message box, and its frequency is shown with
+    a comma."""
+    program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n",
+                      locale="nl_NL.UTF-8")
+    program.wait_for_main_window(message_boxes=1)
+    choose_french_and_log(program)
+    # Ctrl+Tab brings the Generation page with the keyboard on "Generate", where Up is "word";
+    # then the letters, the neighbour box and its two bounds, and the word-frequency box.
+    display.keys("ctrl+Tab", "Up", *["Tab"] * 5, "space")
+    # On to "Generate!": the two frequency bounds and their unit, the bigram box and its two
+    # bounds, the wildcard and the forbidden letters with their boxes, "Load parameters..." and
+    # "Save parameters..." (the non-word controls are greyed out for a word).
+    display.keys(*["Tab"] * 13, "space")
+    lines = program.wait_for("a word found, in the log file",
+                             lambda: [l for l in log_lines(folder) if l.startswith(FOUND_WORD)])
+    word = lines[0][len(FOUND_WORD):]
+    lexicon = read_lexicon(folder)
+    expect(len(word) == 5 and word in lexicon,
+           f"{word!r} is not a five-letter word of the French lexicon")
+    expect(0.0 <= float(lexicon[word]) <= 1.0,
+           f"{word!r} has the log frequency {lexicon[word]}, outside the start values 0 to 1")
+    shown = [l for l in log_lines(folder) if l.startswith("          +Log Frequency Per Million: ")]
+    expect(shown and re.fullmatch(r"\s*\+Log Frequency Per Million: -?\d+,\d{5}\s*", shown[-1]),
+           f"the frequency is not shown with a decimal comma: {shown}")
+    expect(program.message_box() is None, "a message box is up after the search")
+    program.close_window()
+
+
+def held_clicks(display, folder, args):
+    """Two clicks on "Generate!" while its non-word search runs are not run afterwards: the log
+    holds one search."""
+    program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n")
+    program.wait_for_main_window(message_boxes=1)
+    choose_french_and_log(program)
+    # From the language box to the time limit's box: four seconds.
+    display.keys(*["Tab"] * 7, "ctrl+a")
+    display.type("4")
+    # The Generation page, non-words of nine letters (Up in the letters' box steps its spinner).
+    display.keys("ctrl+Tab", "Tab", "Up", "Up", "Up", "Up")
+    # "Generate!" is the nineteenth control on from the letters, then the list's first box.
+    box = program.focused_control_box(["Tab"] * 19, "Tab")
+    display.keys("shift+Tab")
+    x, y, w, h = box
+    centre = (x + w // 2, y + h // 2)
+    display.click(program.window, *centre)
+    time.sleep(1.0)
+    display.click(program.window, *centre)
+    time.sleep(0.5)
+    display.click(program.window, *centre)
+    searching = "     -Searching ... "
+    program.wait_for("the search's end in the log file",
+                     lambda: any(l.startswith("          +Total search time") or
+                                 l.startswith("          +Non-word generation has timed out")
+                                 for l in log_lines(folder)), timeout=WAIT + 10)
+    time.sleep(2.0)  # a replayed click would have started its search by now
+    starts = [l for l in log_lines(folder) if l.startswith(searching)]
+    expect(len(starts) == 1,
+           f"{len(starts)} searches ran for one click and two made during it:\n" +
+           "\n".join(log_lines(folder)))
+    program.close_window()
+
+
+def expect_inside_screen(display, window, what):
+    x, y, w, h = display.placement(window)
+    width, height = display.screen
+    expect(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+           f"the {what} lies at {x}, {y}, {w} x {h}, not inside the {width} x {height} screen")
+
+
+def scaled_laptop_screen(display, folder, args):
+    """At 150 % on a 1280 x 800 screen the main window lies inside the screen, and a click on
+    "Close" at its bottom right ends the program."""
+    program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n",
+                      extra_env={"QT_SCALE_FACTOR": "1.5"})
+    program.wait_for_main_window(message_boxes=1)
+    expect_inside_screen(display, program.window, "main window")
+    program.close_window()
+
+
+def first_start_on_a_small_screen(display, folder, args):
+    """At 200 % on an 800 x 600 screen, too small for either window at its designed size, the
+    first-use window and then the main window lie inside the screen; "Close" ends the program."""
+    program = Program(display, folder, args, extra_env={"QT_SCALE_FACTOR": "2"})
+    windows = program.wait_for("the first-use window",
+                               lambda: display.visible_windows(FIRST_USE_TITLE))
+    expect_inside_screen(display, windows[0], "first-use window")
+    display.focus(windows[0], (6, 6))
+    display.keys("Escape")
+    program.wait_until_gone(windows[0], "the first-use window to close")
+    # The pane is small here, and its lines leave little of it blank.
+    program.wait_for_main_window(message_boxes=1, pane_size=60)
+    expect_inside_screen(display, program.window, "main window")
+    program.close_window()
+
+
+def file_size_limit(display, folder, args):
+    """Under a file size limit (ulimit -f), a list that outgrows it is reported as a write that
+    failed, and the program goes on: it is not ended by the system's signal."""
+    limit = 16384
+    program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n",
+                      file_size_limit=limit)
+    program.wait_for_main_window(message_boxes=1)
+    # Logging on; leaving the Options page opens the log.
+    choose_french_and_log(program)
+    program.next_pages(3)
+    box = program.wait_for("the Batch mode page's command box",
+                           lambda: program.first_edit_box(boxes_on_page=2))
+    program.click_box(box)
+    display.type("-language 3 -w 1 -l 1000 mots.prn true go!")
+    display.keys("Return")
+    list_path = os.path.join(folder, "mots.prn")
+    deadline = time.monotonic() + WAIT
+    while program.message_box() is None:
+        program.check_alive()  # ended by SIGXFSZ, it would fail here
+        expect(time.monotonic() < deadline, "no message box came up for the failed write")
+        time.sleep(0.1)
+    program.answer(program.message_box())
+    expect(os.path.getsize(list_path) <= limit, "the list outgrew the file size limit")
+    failed = "Error on writing mots.prn"
+    expect(failed in log_lines(folder), f"the log does not say {failed!r}:\n" +
+           "\n".join(log_lines(folder)[-10:]))
+    program.close_window()
+
+
 SCENARIOS = {
     "first_start": first_start,
     "batch_command_line": batch_command_line,
     "check_french_item_with_log": check_french_item_with_log,
     "window_titles": window_titles,
+    "comma_desktop_word_frequency": comma_desktop_word_frequency,
+    "held_clicks": held_clicks,
+    "scaled_laptop_screen": scaled_laptop_screen,
+    "first_start_on_a_small_screen": first_start_on_a_small_screen,
+    "file_size_limit": file_size_limit,
+}
+
+# The screens of the scenarios that need their own; the others have 1280 x 1024.
+SCREENS = {
+    "scaled_laptop_screen": (1280, 800),
+    "first_start_on_a_small_screen": (800, 600),
 }
 
 
@@ -623,7 +820,8 @@ def main():
     # ctest stops a test that runs too long with a signal: end the children first.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(f"{args.scenario}: stopped"))
     try:
-        display = Display(folder, args.out_dir, args.scenario)
+        display = Display(folder, args.out_dir, args.scenario,
+                          SCREENS.get(args.scenario, (1280, 1024)))
         SCENARIOS[args.scenario](display, folder, args)
         print(f"{args.scenario}: passed")
         return 0
