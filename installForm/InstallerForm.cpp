@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
@@ -143,14 +142,7 @@ TInstallerForm::TInstallerForm(QWidget* owner)
   layout->addStretch(1);
   layout->addLayout(row({Label2, TaskLabel}));
   layout->addWidget(ProgressBar);
-  auto* area = new QScrollArea(this);
-  area->setFrameShape(QFrame::NoFrame);
-  area->setFocusPolicy(Qt::NoFocus);
-  area->setWidgetResizable(true);
-  area->setWidget(controls);
-  auto* window = new QVBoxLayout(this);
-  window->setContentsMargins(0, 0, 0, 0);
-  window->addWidget(area);
+  platform::qt::fillWithScrollingArea(this, controls);
 
   // The progress bar comes first but takes no focus: the keyboard starts on "3. Go!", then goes
   // to the folder and its button.

@@ -98,19 +98,12 @@ UpDown* makeUpDown(QWidget* owner, const char* name, Edit* edit, int minimum, in
 
 // A page holds its group and panel close to its edges, as designed, leaving the width to them.
 // They sit in an area that scrolls, which matters only on a screen too small for the designed
-// window; the keyboard passes it by, and it scrolls to the control the keyboard reaches.
+// window.
 QVBoxLayout* pageLayout(QWidget* page) {
   auto* content = new QWidget;
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(5, 5, 5, 5);
-  auto* area = new QScrollArea(page);
-  area->setFrameShape(QFrame::NoFrame);
-  area->setFocusPolicy(Qt::NoFocus);
-  area->setWidgetResizable(true);
-  area->setWidget(content);
-  auto* pageLayout = new QVBoxLayout(page);
-  pageLayout->setContentsMargins(0, 0, 0, 0);
-  pageLayout->addWidget(area);
+  platform::qt::fillWithScrollingArea(page, content);
   return layout;
 }
 

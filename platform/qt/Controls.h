@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class QScrollArea;
 class QToolButton;
 
 namespace platform::qt {
@@ -193,5 +194,10 @@ class LinkLabel : public QLabel {
   QColor rest_;
   QColor hover_;
 };
+
+// Fills owner with an area that shows content and scrolls it when owner is smaller than content
+// needs (on a screen too small for the designed window); the area has no frame of its own, the
+// keyboard passes it by, and it scrolls to the control the keyboard reaches.
+QScrollArea* fillWithScrollingArea(QWidget* owner, QWidget* content);
 
 }  // namespace platform::qt

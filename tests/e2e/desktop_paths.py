@@ -559,17 +559,23 @@ def window_titles(display, folder, args):
     program.close_window()
 
 
+def enter_command_line(program, line):
+    """Types a line into the Batch mode page's command box and presses Enter; gives the box."""
+    program.next_pages(3)
+    box = program.wait_for("the Batch mode page's command box",
+                           lambda: program.first_edit_box(boxes_on_page=2))
+    program.click_box(box)
+    program.display.type(line)
+    program.display.keys("Return")
+    return box
+
+
 def batch_command_line(display, folder, args):
     """A command line typed on the Batch mode page and ended with Enter runs: French, a list of
     five words with details, written to a file beside the program."""
     program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n")
     program.wait_for_main_window(message_boxes=1)
-    program.next_pages(3)
-    box = program.wait_for("the Batch mode page's command box",
-                           lambda: program.first_edit_box(boxes_on_page=2))
-    program.click_box(box)
-    display.type("-language 3 -w 1 -l 5 mots.prn true go!")
-    display.keys("Return")
+    box = enter_command_line(program, "-language 3 -w 1 -l 5 mots.prn true go!")
     # The box is emptied once the line has been taken (right of where the caret may blink).
     x, y, w, h = box
     program.wait_for("the command box to be emptied by Enter (the line was not taken)",
@@ -766,12 +772,7 @@ def file_size_limit(display, folder, args):
     program.wait_for_main_window(message_boxes=1)
     # Logging on; leaving the Options page opens the log.
     choose_french_and_log(program)
-    program.next_pages(3)
-    box = program.wait_for("the Batch mode page's command box",
-                           lambda: program.first_edit_box(boxes_on_page=2))
-    program.click_box(box)
-    display.type("-language 3 -w 1 -l 1000 mots.prn true go!")
-    display.keys("Return")
+    enter_command_line(program, "-language 3 -w 1 -l 1000 mots.prn true go!")
     list_path = os.path.join(folder, "mots.prn")
     deadline = time.monotonic() + WAIT
     while program.message_box() is None:
