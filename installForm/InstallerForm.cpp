@@ -164,13 +164,12 @@ TInstallerForm::TInstallerForm(QWidget* owner)
   layout->activate();
   const QSize designed = scale.size(313, 270).expandedTo(controls->minimumSizeHint());
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) {
-    setFixedSize(designed);
-    return;
-  }
-  const platform::qt::ScreenFit fit = platform::qt::fitOnScreen(
-      designed, screen->availableGeometry(), platform::qt::expectedFrame());
+  const platform::qt::ScreenFit fit =
+      screen != nullptr ? platform::qt::fitOnScreen(designed, screen->availableGeometry(),
+                                                    platform::qt::expectedFrame())
+                        : platform::qt::ScreenFit{true, designed, QPoint()};
   setFixedSize(fit.size);
+  // Where it fits, the window opens in the middle of its owner, as a dialog does.
   if (!fit.fits) move(fit.position);
 }
 
