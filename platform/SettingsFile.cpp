@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <iterator>
-#include <string_view>
 #include <vector>
 
 #include "platform/Characters.h"
 #include "platform/FileWriter.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextEncoding.h"
 #include "platform/TextFile.h"
 
 namespace platform {
@@ -46,15 +46,9 @@ bool entry(const std::string& line, std::string& key, std::string& value) {
   return true;
 }
 
-// Editors that write UTF-8 may open the file with this mark, which holds no text.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool startsWithMark(const std::string& contents) {
-  return contents.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
-}
-
+// Editors that write UTF-8 may open the file with a byte order mark, which holds no text.
 std::string withoutMark(const std::string& contents) {
-  return startsWithMark(contents) ? contents.substr(kByteOrderMark.size()) : contents;
+  return contents.substr(byteOrderMarkLength(contents));
 }
 
 }  // namespace
@@ -121,7 +115,7 @@ std::string setIniValue(const std::string& contents, const std::string& section,
     }
   }
   // The mark is kept, so that the file stays as the person's editor wrote it.
-  std::string text(startsWithMark(contents) ? kByteOrderMark : std::string_view());
+  std::string text = contents.substr(0, byteOrderMarkLength(contents));
   for (const std::string& line : lines) text += line + "\n";
   return text;
 }

@@ -99,12 +99,15 @@ bool nextCodePoint(std::string_view bytes, std::size_t& at, std::uint32_t& code)
   return true;
 }
 
+std::size_t byteOrderMarkLength(std::string_view text) {
+  return text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+}
+
 bool utf8ToLatin1(const std::string& utf8, std::string& latin1, std::string& unencodable) {
   latin1.clear();
   unencodable.clear();
   latin1.reserve(utf8.size());
-  // Editors mark a UTF-8 file with a byte order mark, which holds no text.
-  std::size_t at = utf8.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  std::size_t at = byteOrderMarkLength(utf8);
   while (at < utf8.size()) {
     std::uint32_t value = 0;
     if (!nextCodePoint(utf8, at, value)) {

@@ -33,6 +33,10 @@ bool isUtf8Text(const std::string& bytes);
 // form, a surrogate or a code point beyond U+10FFFF).
 bool nextCodePoint(std::string_view bytes, std::size_t& at, std::uint32_t& code);
 
+// The length of the UTF-8 byte order mark that text starts with, as some editors write it: 3, or
+// 0 when it has none. The mark holds no text.
+std::size_t byteOrderMarkLength(std::string_view text);
+
 // Converts UTF-8 to ISO 8859-1. False when a character has no place in ISO 8859-1 or the text is
 // no valid UTF-8; unencodable then holds the first such character as "U+20AC", or a description
 // of the bad byte. A byte order mark at the start is dropped.
