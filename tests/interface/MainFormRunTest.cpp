@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QMouseEvent>
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
@@ -289,17 +288,6 @@ void PrintTo(const HeldClicksCase& c, std::ostream* out) {
 
 class HeldClicksTest : public ::testing::TestWithParam<HeldClicksCase> {
  protected:
-  // A click as the mouse makes it, on the button's centre, waiting to be handled.
-  static void postClick(QWidget* button) {
-    const QPointF at(button->rect().center());
-    const QPointF global(button->mapToGlobal(button->rect().center()));
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-      QCoreApplication::postEvent(
-          button, new QMouseEvent(type, at, global, Qt::LeftButton,
-                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                  Qt::NoModifier));
-  }
-
   MainFormHarness h;
 };
 
@@ -324,8 +312,8 @@ TEST_P(HeldClicksTest, ClicksMadeDuringARunAreDroppedWhenItEnds) {
   std::uint32_t now = 0;
   platform::setMillisecondClock([&] {
     if (now == 0) {
-      postClick(button);
-      postClick(button);
+      testing_support::postClick(button);
+      testing_support::postClick(button);
     }
     return now += 1000;
   });

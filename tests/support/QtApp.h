@@ -1,8 +1,8 @@
 // Qt in tests: one QApplication for the whole test program on the offscreen platform, with a
-// 1920 x 1080 screen (offscreen-screen.json beside this header; call
-// qtApplication() in a fixture's SetUp or SetUpTestSuite before making a widget), modal dialogs
-// answered by the test, and synthetic mouse clicks and key presses. Keys that stand for a
-// person's typing go where a keyboard sends them: to the widget that holds the focus
+// 1920 x 1080 screen (offscreen-screen.json beside this header; call qtApplication() in a
+// fixture's SetUp or SetUpTestSuite before making a widget), modal dialogs answered by the test,
+// and synthetic mouse clicks (sent at once, or posted to wait) and key presses. Keys that stand
+// for a person's typing go where a keyboard sends them: to the widget that holds the focus
 // (giveFocus, then pressFocusedKey / typeIntoFocus). Header only, so that only the test programs
 // that use Qt need it.
 #pragma once
@@ -60,6 +60,19 @@ inline void clickAt(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::Lef
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(widget, &release);
+}
+
+// A click on the widget's centre that waits to be handled, as one the window system has handed
+// over while the program was busy.
+inline void postClick(QWidget* widget) {
+  const QPointF at(widget->rect().center());
+  const QPointF global(widget->mapToGlobal(widget->rect().center()));
+  QCoreApplication::postEvent(
+      widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier));
+  QCoreApplication::postEvent(
+      widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                              Qt::NoModifier));
 }
 
 inline void click(QWidget* widget) {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -27,17 +26,7 @@ class Recorder : public QObject {
   }
 };
 
-// A click as the window system hands it over: a press and a release at the button's centre.
-void postClick(QWidget* widget) {
-  const QPointF at(widget->rect().center());
-  const QPointF global(widget->mapToGlobal(widget->rect().center()));
-  QCoreApplication::postEvent(
-      widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier));
-  QCoreApplication::postEvent(
-      widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                              Qt::NoModifier));
-}
+using testing_support::postClick;
 
 class HeldInputTest : public ::testing::Test {
  protected:
