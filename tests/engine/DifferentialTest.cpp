@@ -676,7 +676,7 @@ TEST(FixtureDifferentialTest, CountsFollowEveryLoad) {
 class FrenchDataDifferentialTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const std::string table = std::string(TESSAVON_SHARED_DATA_DIR) + "/lexique-fr.tsv";
+    const std::string table = TESSAVON_FRENCH_TABLE;
     if (readFileBytes(table).empty()) return;
     dir_ = new TempDir;
     PrepareCelex converter;
@@ -690,7 +690,7 @@ class FrenchDataDifferentialTest : public ::testing::Test {
     dir_ = nullptr;
   }
   void SetUp() override {
-    if (twins_ == nullptr) GTEST_SKIP() << "the French table is not in " TESSAVON_SHARED_DATA_DIR;
+    ASSERT_NE(twins_, nullptr) << "the French table " TESSAVON_FRENCH_TABLE " could not be loaded";
     ASSERT_TRUE(twins_->loaded());
   }
 

@@ -157,10 +157,8 @@ TEST_F(PreparedDataLoadTest, WhatTheConverterAcceptsTheEngineLoads) {
   EXPECT_TRUE(h.messages.messages().empty());
 }
 
-TEST_F(PreparedDataLoadTest, TheEngineLoadsTheFrenchDataOfTheSharedTable) {
-  const std::string table = std::string(TESSAVON_SHARED_DATA_DIR) + "/lexique-fr.tsv";
-  if (!std::filesystem::exists(table)) GTEST_SKIP() << "no French table at " << table;
-  ASSERT_TRUE(convertAndLoad(table, French));
+TEST_F(PreparedDataLoadTest, TheEngineLoadsTheFrenchDataOfTheTableThatComesWithTheProgram) {
+  ASSERT_TRUE(convertAndLoad(TESSAVON_FRENCH_TABLE, French));
   EXPECT_EQ(countLine(), "          +Number of Lexique lines read: 142694");
   EXPECT_EQ(h.engine->entryCount, 142694);
   EXPECT_EQ(h.engine->spellings[0], "a");
