@@ -1,12 +1,14 @@
 // The engine's one entry point for work: run() refuses without loaded data, with texts the task
-// cannot take or with the open log file as its list, copies the item, the wildcard and the
-// forbidden letters into the work buffers and dispatches on the task code. The two list tasks are
+// cannot take or with the open log file or one of the program's own files as its list, copies the
+// item, the wildcard and the forbidden letters into the work buffers and dispatches on the task
+// code. The two list tasks are
 // carried out here: one search per item and one line per item in the list file.
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
 
+#include "engine/ProgramFiles.h"
 #include "engine/Tessavon.h"
 #include "platform/Characters.h"
 #include "platform/FileWriter.h"
@@ -55,10 +57,15 @@ bool acceptsTexts(Tessavon& engine) {
     engine.reportError("more than 38 forbidden letters!");
     return false;
   }
+  if (engine.task != W_Generation_List && engine.task != NW_Generation_List) return true;
   // Emptying the list file would cut the log under its open stream.
-  if ((engine.task == W_Generation_List || engine.task == NW_Generation_List) &&
-      engine.isOpenLogFile(engine.listFileName)) {
+  if (engine.isOpenLogFile(engine.listFileName)) {
     engine.reportError("list file is the open log file: " +
+                       platform::shownFileName(engine.listFileName));
+    return false;
+  }
+  if (isProgramFile(engine.dataDirectory, engine.listFileName)) {
+    engine.reportError("list file is one of the program's own files: " +
                        platform::shownFileName(engine.listFileName));
     return false;
   }

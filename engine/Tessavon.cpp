@@ -7,6 +7,7 @@
 
 #include "engine/CountingAlgorithms.h"
 #include "engine/LexiconIndexes.h"
+#include "engine/ProgramFiles.h"
 #include "engine/uniformRandom.h"
 #include "platform/Clock.h"
 #include "platform/FileWriter.h"
@@ -124,6 +125,12 @@ bool Tessavon::openLogFile(const std::string& name) {
   if (name.empty()) {
     // The open log, if any, stays open and takes this message as its last line.
     reportError("no log file name selected!");
+    loggingOn = false;
+    return false;
+  }
+  // Refused as the empty name is: the open log, if any, stays open and takes the message.
+  if (isProgramFile(dataDirectory, name)) {
+    reportError("log file is one of the program's own files: " + platform::shownFileName(name));
     loggingOn = false;
     return false;
   }

@@ -12,6 +12,7 @@
 #include "interface/MainFormSupport.h"
 #include "parameters/Parameters.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Desktop.h"
@@ -102,7 +103,7 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::readSettingsAndRunInstaller() {
-  platform::SettingsFile settings(programFolder_ + "tessavon.ini");
+  platform::SettingsFile settings(programFolder_ + platform::kSettingsFileName);
   // A settings file that cannot be read counts as missing: every value takes its default.
   FirstUse = true;
   HelpURL = platform::qt::builtInManualAddress();

@@ -26,6 +26,31 @@ std::FILE* createBeside(const std::string& target, std::string& name) {
   return nullptr;
 }
 
+// Where a name lands when it is opened: its links followed, a link that leads nowhere to the
+// name it points to. Empty for a loop of links (the system gives up after as many) or a link
+// that cannot be read.
+fs::path landingPlace(const std::string& name) {
+  constexpr int kMaxLinks = 40;
+  fs::path place = name;
+  std::error_code error;
+  for (int link = 0; link <= kMaxLinks; ++link) {
+    if (!fs::is_symlink(fs::symlink_status(place, error))) return place;
+    const fs::path next = fs::read_symlink(place, error);
+    if (error) return {};
+    place = next.is_absolute() ? next : place.parent_path() / next;
+  }
+  return {};
+}
+
+bool reachesNothing(const fs::path& place) {
+  std::error_code error;
+  return fs::status(place, error).type() == fs::file_type::not_found;
+}
+
+fs::path folderOf(const fs::path& place) {
+  return place.has_parent_path() ? place.parent_path() : fs::path(".");
+}
+
 }  // namespace
 
 bool isWritableTarget(const std::string& path) {
@@ -54,6 +79,18 @@ bool isSameFile(const std::string& a, const std::string& b) {
   std::error_code error;
   const bool same = fs::equivalent(a, b, error);
   return !error && same;
+}
+
+bool wouldWrite(const std::string& path, const std::string& target) {
+  if (path.empty() || target.empty()) return false;
+  if (isSameFile(path, target)) return true;
+  if (!isFaithfulPath(path) || !isFaithfulPath(target)) return false;
+  const fs::path written = landingPlace(path);
+  const fs::path named = landingPlace(target);
+  if (written.empty() || named.empty() || !reachesNothing(written) || !reachesNothing(named))
+    return false;
+  return !written.filename().empty() && written.filename() == named.filename() &&
+         isSameFile(folderOf(written).string(), folderOf(named).string());
 }
 
 std::string absolutePath(const std::string& path) {

@@ -27,6 +27,11 @@ bool isWriteProtected(const std::string& path);
 // current folder at the time the name was taken).
 bool isSameFile(const std::string& a, const std::string& b);
 
+// True when opening path for writing would write the file that target names: both reach one
+// existing file, or neither reaches a file yet and both land on the same name in the same folder,
+// where the name a link that leads nowhere points to is where it lands (a write creates that file).
+bool wouldWrite(const std::string& path, const std::string& target);
+
 // The path as an absolute name, so that it keeps naming the same file after the current folder
 // changes; the path unchanged when that cannot be made.
 std::string absolutePath(const std::string& path);

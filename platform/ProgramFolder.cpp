@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/FileWriter.h"
+
 namespace platform {
 namespace {
 
@@ -58,6 +60,10 @@ std::string findProgramFolder(std::string& reason) {
 
 bool enterFolder(const std::string& folder) {
   return !folder.empty() && chdir(folder.c_str()) == 0;
+}
+
+bool isRunningProgram(const std::string& path) {
+  return isSameFile(path, kOwnLink);
 }
 
 }  // namespace platform

@@ -67,7 +67,7 @@ std::string fileAddress(const std::string& pathBytes) {
 }
 
 std::string builtInManualAddress() {
-  return fileAddress(programFolder() + "manual.html");
+  return fileAddress(programFolder() + platform::kManualFileName);
 }
 
 bool openAddress(const std::string& address) {

@@ -343,6 +343,15 @@ class Program:
         self.display.keys("Return")
         self.wait_until_gone(box, "the message box to close")
 
+    def wait_for_message_box(self, what):
+        """Waits for a message box to come up, and gives it."""
+        deadline = time.monotonic() + WAIT
+        while self.message_box() is None:
+            self.check_alive()
+            expect(time.monotonic() < deadline, f"no message box came up for {what}")
+            time.sleep(0.1)
+        return self.message_box()
+
     def wait_until_gone(self, window, what):
         deadline = time.monotonic() + WAIT
         while window in self.display.visible_windows(TITLE) + self.display.visible_windows(
@@ -774,16 +783,32 @@ def file_size_limit(display, folder, args):
     choose_french_and_log(program)
     enter_command_line(program, "-language 3 -w 1 -l 1000 mots.prn true go!")
     list_path = os.path.join(folder, "mots.prn")
-    deadline = time.monotonic() + WAIT
-    while program.message_box() is None:
-        program.check_alive()  # ended by SIGXFSZ, it would fail here
-        expect(time.monotonic() < deadline, "no message box came up for the failed write")
-        time.sleep(0.1)
-    program.answer(program.message_box())
+    # Ended by SIGXFSZ, the program would fail the wait.
+    program.answer(program.wait_for_message_box("the failed write"))
     expect(os.path.getsize(list_path) <= limit, "the list outgrew the file size limit")
     failed = "Error on writing mots.prn"
     expect(failed in log_lines(folder), f"the log does not say {failed!r}:\n" +
            "\n".join(log_lines(folder)[-10:]))
+    program.close_window()
+
+
+def list_over_own_lexicon(display, folder, args):
+    """A list named after the French lexicon, typed in the command box of the program run from
+    its folder, is refused with a message box: the lexicon keeps its bytes, and the log says
+    why."""
+    program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n")
+    program.wait_for_main_window(message_boxes=1)
+    lexicon_path = os.path.join(folder, "celexFRE.txt")
+    with open(lexicon_path, "rb") as f:
+        lexicon = f.read()
+    choose_french_and_log(program)
+    enter_command_line(program, "-language 3 -w 1 -n 5 -l 3 celexFRE.txt true go!")
+    program.answer(program.wait_for_message_box("the list over the lexicon"))
+    refused = "list file is one of the program's own files: celexFRE.txt"
+    expect(refused in log_lines(folder), f"the log does not say {refused!r}:\n" +
+           "\n".join(log_lines(folder)[-10:]))
+    with open(lexicon_path, "rb") as f:
+        expect(f.read() == lexicon, "the French lexicon was written over")
     program.close_window()
 
 
@@ -797,6 +822,7 @@ SCENARIOS = {
     "scaled_laptop_screen": scaled_laptop_screen,
     "first_start_on_a_small_screen": first_start_on_a_small_screen,
     "file_size_limit": file_size_limit,
+    "list_over_own_lexicon": list_over_own_lexicon,
 }
 
 # The screens of the scenarios that need their own; the others have 1280 x 1024.

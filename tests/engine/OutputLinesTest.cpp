@@ -92,6 +92,26 @@ TEST_F(OutputLinesTest, EmptyNameEndsLoggingButKeepsTheOpenLog) {
   EXPECT_EQ(h.pane.lines().back(), "not logged");
 }
 
+// As with an empty name, the open log stays open and takes the message as its last line.
+TEST_F(OutputLinesTest, LogOverOneOfTheProgramsOwnFilesIsRefused) {
+  h.dir.write("celexFRE.txt", "kept");
+  ASSERT_TRUE(openLog());
+  h.engine->writeLine("kept");
+  Lines refusals;
+  for (const char* name : {"celexFRE.txt", "celexDUT.txt", "tessavon.ini", "manual.html"}) {
+    const std::string message = "log file is one of the program's own files: " + h.dir.file(name);
+    EXPECT_FALSE(h.engine->openLogFile(h.dir.file(name))) << name;
+    EXPECT_EQ(h.pane.lines().back(), message);
+    EXPECT_FALSE(h.engine->loggingOn);
+    refusals.push_back(message);
+  }
+  EXPECT_EQ(h.messages.messages(), refusals);
+  EXPECT_EQ(logText(), "kept\n" + refusals[0] + "\n");
+  EXPECT_EQ(h.dir.read("celexFRE.txt"), "kept");
+  for (const char* name : {"celexDUT.txt", "tessavon.ini", "manual.html"})
+    EXPECT_FALSE(h.dir.exists(name)) << name;
+}
+
 TEST_F(OutputLinesTest, EmptyNameWithoutALog) {
   EXPECT_FALSE(h.engine->openLogFile(""));
   EXPECT_EQ(h.pane.lines().back(), "no log file name selected!");

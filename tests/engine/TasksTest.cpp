@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/Tessavon.h"
 #include "engine/uniformRandom.h"
@@ -31,6 +33,19 @@ class TasksTest : public ::testing::Test {
     h.mark();
     h.messages.clear();
     return engine().run();
+  }
+  // Both list tasks, with each name as the list, are refused with the reason and the name.
+  void expectListsRefused(const std::vector<std::string>& names, const std::string& reason) {
+    for (int task : {W_Generation_List, NW_Generation_List}) {
+      for (const std::string& name : names) {
+        setList(task, 2);
+        engine().listFileName = name;
+        const std::string message = reason + name;
+        EXPECT_FALSE(run()) << name;
+        EXPECT_EQ(h.newLines(), Lines{message});
+        EXPECT_EQ(h.messages.messages(), Lines{message});
+      }
+    }
   }
   std::string listPath() const { return h.dir.file("list.prn"); }
   std::string listFile() const { return h.dir.read("list.prn"); }
@@ -358,17 +373,8 @@ TEST_F(TasksTest, ListToTheOpenLogFileIsRefused) {
   engine().writeLine("logged");
   std::filesystem::create_directory(h.dir.file("sub"));
   std::filesystem::create_symlink(h.dir.file("log.prn"), h.dir.file("link.prn"));
-  for (int task : {W_Generation_List, NW_Generation_List}) {
-    for (const std::string& name :
-         {h.dir.file("log.prn"), h.dir.file("sub/../log.prn"), h.dir.file("link.prn")}) {
-      setList(task, 2);
-      engine().listFileName = name;
-      const std::string message = "list file is the open log file: " + name;
-      EXPECT_FALSE(run()) << name;
-      EXPECT_EQ(h.newLines(), Lines{message});
-      EXPECT_EQ(h.messages.messages(), Lines{message});
-    }
-  }
+  expectListsRefused({h.dir.file("log.prn"), h.dir.file("sub/../log.prn"), h.dir.file("link.prn")},
+                     "list file is the open log file: ");
   EXPECT_EQ(h.dir.read("log.prn").substr(0, 7), "logged\n");
   EXPECT_EQ(h.dir.read("log.prn").find('\0'), std::string::npos);
   // Another name runs, and so does the log's name once logging went to another file.
@@ -378,6 +384,24 @@ TEST_F(TasksTest, ListToTheOpenLogFileIsRefused) {
   engine().listFileName = h.dir.file("log.prn");
   EXPECT_TRUE(run());
   EXPECT_EQ(h.dir.read("log.prn"), "");
+}
+
+// A list over one of the program's own files would destroy it, or be read as it once it is made.
+TEST_F(TasksTest, ListToOneOfTheProgramsOwnFilesIsRefused) {
+  loadAnimals();
+  const std::string lexicon = h.dir.read("celexENG.txt");
+  std::filesystem::create_symlink(h.dir.file("bigrENG.txt"), h.dir.file("link.prn"));
+  const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+  expectListsRefused({h.dir.file("celexENG.txt"), h.dir.file("link.prn"),
+                      h.dir.file("celexDUT.txt"), h.dir.file("tessavon.ini"), self},
+                     "list file is one of the program's own files: ");
+  EXPECT_EQ(h.dir.read("celexENG.txt"), lexicon);
+  EXPECT_FALSE(h.dir.exists("celexDUT.txt"));
+  EXPECT_FALSE(h.dir.exists("tessavon.ini"));
+  // The data stay loaded, and another name runs.
+  setList(W_Generation_List, 0);
+  EXPECT_TRUE(run());
+  EXPECT_TRUE(listExists());
 }
 
 // ---- Detailed output follows a single task, never a list ----

@@ -229,6 +229,23 @@ TEST_F(BatchPageTest, FileNamesInMessagesAreShownAsTheFileSystemSpellsThem) {
   EXPECT_EQ(runLetters, (std::vector<int>{6}));
 }
 
+// The list named after the French lexicon, from the program's folder and by its full path: refused
+// with a message, and the lexicon keeps its bytes, so French loads again.
+TEST_F(BatchPageTest, AListOverTheProgramsOwnLexiconIsRefused) {
+  h.writeLanguage(testing_support::LexiconFixture(French).add("marin", 1.0).add("matin", 1.5));
+  const std::string lexicon = h.dir.read("celexFRE.txt");
+  testing_support::CurrentFolder programFolder(h.dir.path());
+  for (const std::string& name : {std::string("celexFRE.txt"), h.dir.file("celexFRE.txt")}) {
+    otherMessages.clear();
+    enter("-language 3 -w 1 -n 5 -l 3 " + name + " true go!");
+    const std::string message = "list file is one of the program's own files: " + name;
+    EXPECT_EQ(otherMessages, Lines{message});
+    EXPECT_EQ(form->OutputLines.lines().back(), message);
+  }
+  EXPECT_EQ(h.dir.read("celexFRE.txt"), lexicon);
+  EXPECT_TRUE(form->Engine->openLexicon());
+}
+
 TEST_F(BatchPageTest, BrowsingForABatchFileMovesTheCurrentDirectoryToItsFolder) {
   std::filesystem::create_directory(h.dir.file("batches"));
   h.answerDialog(h.dir.file("batches/run.mfi"));

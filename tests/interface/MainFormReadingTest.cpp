@@ -337,6 +337,23 @@ TEST_F(MainFormReadingTest, EmptyLogNameAtTheFirstReadDoesNothingAfterANameItIsR
   EXPECT_EQ(messages(), (Lines{"no log file name selected!"}));
 }
 
+// Logging on and the settings file's name typed on the Options page, then another page shown:
+// the log is refused once, and the settings file keeps its bytes.
+TEST_F(MainFormReadingTest, ALogOverTheProgramsSettingsFileIsRefused) {
+  const std::string settings = h.dir.read("tessavon.ini");
+  testing_support::CurrentFolder programFolder(h.dir.path());
+  userClicks(form->LogFileCheckBox);
+  testing_support::giveFocus(form->FileNameEdit);
+  testing_support::pressFocusedKey(Qt::Key_A, "a", Qt::ControlModifier);
+  testing_support::typeIntoFocus("tessavon.ini");
+  userShowsPage(1);
+  userShowsPage(0);
+  userShowsPage(1);
+  EXPECT_EQ(messages(), Lines{"log file is one of the program's own files: tessavon.ini"});
+  form->Engine->writeLine("not logged");
+  EXPECT_EQ(h.dir.read("tessavon.ini"), settings);
+}
+
 TEST_F(MainFormReadingTest, APageWithABadEntryCannotBeLeft) {
   form->TimeEdit->setLatin1Text("abc");
   userShowsPage(1);

@@ -65,6 +65,49 @@ TEST_F(FileWriterTest, SameFileHoweverNamed) {
   EXPECT_FALSE(platform::isSameFile(dir.file("missing"), dir.file("missing")));
 }
 
+// A write lands on the file a name reaches or, where it reaches none yet, creates the name its
+// links end at: a file not made yet is told by its name and folder.
+TEST_F(FileWriterTest, WouldWriteTellsWhereAWriteLands) {
+  fs::create_hard_link(dir.file("file"), dir.file("hard"));
+  fs::create_directory(dir.file("other"));
+  fs::create_symlink(dir.file("folder"), dir.file("folderlink"));
+  fs::create_symlink(dir.file("new"), dir.file("dangling"));
+  fs::create_symlink("dangling", dir.file("folder/chain"));  // relative, to a missing name there
+  fs::create_symlink("../dangling", dir.file("folder/up"));
+  fs::create_symlink(dir.file("loop"), dir.file("loop"));
+  struct Case {
+    const char* path;
+    const char* target;
+    bool writes;
+  } cases[] = {
+      {"file", "file", true},
+      {"link", "file", true},
+      {"hard", "file", true},
+      {"folder/../file", "file", true},
+      {"file", "link", true},
+      {"other/file", "file", false},
+      {"new", "new", true},
+      {"folder/../new", "new", true},
+      {"folderlink/new", "folder/new", true},
+      {"dangling", "new", true},
+      {"new", "dangling", true},
+      {"folder/up", "new", true},
+      {"folder/chain", "folder/dangling", true},
+      {"folder/chain", "new", false},
+      {"other/new", "new", false},
+      {"newer", "new", false},
+      {"missing/new", "new", false},
+      {"new", "file", false},
+      {"file", "new", false},
+      {"loop", "loop", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::wouldWrite(dir.file(c.path), dir.file(c.target)), c.writes)
+        << c.path << " over " << c.target;
+  EXPECT_FALSE(platform::wouldWrite("", dir.file("new")));
+  EXPECT_FALSE(platform::wouldWrite(dir.file("new") + std::string(1, '\0'), dir.file("new")));
+}
+
 TEST_F(FileWriterTest, ReplacesTheWholeFileAndKeepsItsLinkAndMode) {
   const int before = entries();
   fs::permissions(dir.file("file"), fs::perms::owner_read | fs::perms::owner_write);

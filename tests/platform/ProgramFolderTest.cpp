@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -178,6 +179,25 @@ TEST(ProgramFolder, AFolderBeyondThePathLimitIsNotFoundAndNothingElseStandsIn) {
   struct stat removed {};
   EXPECT_NE(stat((root + "/" + std::string(250, 'd')).c_str(), &removed), 0)
       << "the deep folder is left behind";
+}
+
+// This test program stands for the program: its own file by any name, no other file.
+TEST(ProgramFolder, TheRunningProgramIsToldByItsFile) {
+  TempDir dir;
+  const std::string self = canonical("/proc/self/exe");
+  ASSERT_FALSE(self.empty());
+  std::filesystem::create_symlink(self, dir.file("link"));
+  dir.write("copy", testing_support::readFileBytes(self));  // the same bytes, another file
+  struct Case {
+    std::string path;
+    bool running;
+  } cases[] = {{self, true},
+               {"/proc/self/exe", true},
+               {dir.file("link"), true},
+               {TESSAVON_PROGRAM_FOLDER_PROBE, false},
+               {dir.file("copy"), false},
+               {dir.file("missing"), false}};
+  for (const Case& c : cases) EXPECT_EQ(platform::isRunningProgram(c.path), c.running) << c.path;
 }
 
 TEST(ProgramFolder, EnteringAFolderTakesItsBytes) {

@@ -94,6 +94,19 @@ class TempDir {
   std::string path_;
 };
 
+// Makes a folder the current one for the life of a test, as the program's own folder is when a
+// person runs it from there, and goes back to the previous one.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& folder);
+  ~CurrentFolder();
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::string saved_;
+};
+
 // Sets the regional decimal separator for the life of a test and restores the previous one.
 class RegionalSeparator {
  public:
