@@ -1,8 +1,8 @@
 // The engine's one entry point for work: run() refuses without loaded data, with texts the task
 // cannot take or with the open log file or one of the program's own files as its list, copies the
 // item, the wildcard and the forbidden letters into the work buffers and dispatches on the task
-// code. The two list tasks are
-// carried out here: one search per item and one line per item in the list file.
+// code. The two list tasks are carried out here: one search per item and one line per item in the
+// list file.
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
