@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/LexicalCodes.h"
 #include "platform/OutputPane.h"
@@ -70,8 +71,9 @@ class Parameters {
   platform::OutputPane* outputMemo = nullptr;  // not owned
 
  private:
-  // Batch command language.
-  static std::string nextToken(std::string& remaining);
+  // Batch command language. nextToken splits the first token off the rest of the line, a view
+  // into the line, so that splitting a whole line takes time in proportion to its length.
+  static std::string nextToken(std::string_view& remaining);
   static bool parseUnsigned(const std::string& text, int& value);
   static bool parseFloat(const std::string& text, float& value);
   static bool isTrue(const std::string& text);

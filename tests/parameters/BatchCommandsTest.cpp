@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Lines = std::vector<std::string>;
 using Change = std::function<void(Parameters&)>;
 
@@ -47,6 +48,14 @@ TEST_F(BatchCommands, Tokenising) {
       {"-n   6", true, {}, [](Parameters& p) { p.numberOfLetters = 6; }},
       {"-n 6 \t \r\n", true, {}, [](Parameters& p) { p.numberOfLetters = 6; }},
       {"\t-n 6", true, {}, [](Parameters& p) { p.numberOfLetters = 6; }},
+      {"\t -n 6", false, {kUnrecognised}},
+      {"\t\r\n", false, {kUnrecognised}},
+      // A token is trimmed of the control characters next to its blanks.
+      {"-n\t \x01 6\x7F",
+       false,
+       {"BATCH ERROR (number of letters): 6\x7F is not a positive integer value"}},
+      {"-n\x1F \t6", true, {}, [](Parameters& p) { p.numberOfLetters = 6; }},
+      {"-heuristic \0\x01"s, true, {}, [](Parameters& p) { p.heuristicOn = true; }},
       {"-n\t6", false, {kUnrecognised + "-n\t6"}},
       {"-n 6\t7", false, {"BATCH ERROR (number of letters): 6\t7 is not a positive integer value"}},
       {"-N 6", false, {kUnrecognised + "-N"}},
