@@ -180,11 +180,13 @@ bool Parameters::executeCommandLine(std::string line) {
   // The commands, in the order in which a token is compared with them. The handlers are written
   // here, where the record's own parsers are at hand.
   static const Command kCommands[] = {
+      // A file name in a line ("-f", "-l") is text: the file system knows the file by the bytes
+      // that the window's boxes give the same text. Messages show the name as typed.
       {"-f", 1,
        [](Parameters& r, const std::string* a) {
-         if (r.readFile(a[1])) return true;
-         return refuse(r, "BATCH ERROR (parameter file): could not open " +
-                              platform::shownFileName(a[1]) + " for parameter input");
+         if (r.readFile(platform::fileNameBytes(a[1]))) return true;
+         return refuse(
+             r, "BATCH ERROR (parameter file): could not open " + a[1] + " for parameter input");
        }},
       {"-language", 1,
        [](Parameters& r, const std::string* a) {
@@ -281,7 +283,7 @@ bool Parameters::executeCommandLine(std::string line) {
            return refuse(r, "BATCH ERROR (list): " + a[1] + " is not a valid length");
          if (length <= 0) return refuse(r, "BATCH ERROR (list): list length should be positive");
          r.listLength = static_cast<std::uint32_t>(length);
-         r.listFileName = a[2];
+         r.listFileName = platform::fileNameBytes(a[2]);
          r.listDetails = isTrue(a[3]);
          r.listOn = true;
          return true;

@@ -25,7 +25,8 @@ class Parameters {
   // Appends one line to the output pane (never to a log file); nothing without a pane.
   void writeLine(const std::string& line);
 
-  // Parameter files: the name is given without its extension, ".pmf" is appended.
+  // Parameter files: the name is given in the file system's bytes, without its extension; ".pmf"
+  // is appended.
   // writeFile refuses a wildcard or forbidden-letter text that holds white space, and replaces an
   // existing file only once the new one is complete. readFile leaves the record untouched unless
   // the file reads as a valid record: fields of at most 255 characters and, in a UTF-8 file,
@@ -63,7 +64,7 @@ class Parameters {
   bool heuristicOn = false;
   bool listOn = false;
   std::uint32_t listLength = 10;
-  std::string listFileName = "untitled.prn";
+  std::string listFileName = "untitled.prn";  // the file system's bytes (platform/ShownFileName.h)
   bool listDetails = false;
   bool goRequested = false;
   bool timeLimitOn = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -244,6 +245,15 @@ TEST_F(BatchCommands, BoundsTextsAndLists) {
          p.listLength = 5;
          p.listFileName = "f.prn";
        }},
+      // The file system spells the name in UTF-8, as the window's list-file box does.
+      {"-l 5 d\xE9j\xE0/caf\xE9.prn false",
+       true,
+       {},
+       [](Parameters& p) {
+         p.listOn = true;
+         p.listLength = 5;
+         p.listFileName = "d\xC3\xA9j\xC3\xA0/caf\xC3\xA9.prn";
+       }},
       {"-l 0 f.prn true", false, {listLength}},
       {"-l -2 f.prn true", false, {listLength}},
       {"-l many f.prn true", false, {"BATCH ERROR (list): many is not a valid length"}},
@@ -418,6 +428,24 @@ TEST_F(BatchParameterFile, MissingFileIsReportedTwice) {
          false,
          {"BATCH ERROR (parameter file): could not open " + name + " for parameter input"}});
   EXPECT_EQ(messages.messages(), Lines{"Error on opening " + name});
+}
+
+// The name in the line is text; the file system spells the folder and the file in UTF-8, and the
+// messages show the name as it was typed.
+TEST_F(BatchParameterFile, AccentedNamesAreFoundAsTheFileSystemSpellsThem) {
+  std::filesystem::create_directory(dir.file("d\xC3\xA9j\xC3\xA0"));
+  Parameters stored;
+  stored.numberOfLetters = 8;
+  ASSERT_TRUE(stored.writeFile(dir.file("d\xC3\xA9j\xC3\xA0/caf\xC3\xA9")));
+  check({"-f " + dir.file("d\xE9j\xE0/caf\xE9"), true, {}, [](Parameters& p) {
+           p.numberOfLetters = 8;
+         }});
+
+  const std::string typed = dir.file("d\xE9j\xE0/th\xE9");
+  check({"-f " + typed,
+         false,
+         {"BATCH ERROR (parameter file): could not open " + typed + " for parameter input"}});
+  EXPECT_EQ(messages.messages(), Lines{"Error on opening " + typed});
 }
 
 TEST_F(BatchParameterFile, NameWithTheExtensionGetsASecondOne) {
