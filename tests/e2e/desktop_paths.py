@@ -603,6 +603,29 @@ def batch_command_line(display, folder, args):
     program.close_window()
 
 
+def accented_names_in_a_command_line(display, folder, args):
+    """On a desktop that writes decimal commas: a command line that names its list with accented
+    letters, into a folder with an accented name beside the program, writes the list there, under
+    the name as the desktop spells it."""
+    program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n",
+                      locale="nl_NL.UTF-8")
+    os.mkdir(os.path.join(folder, "donn\u00e9es"))
+    program.wait_for_main_window(message_boxes=1)
+    enter_command_line(program, "-language 3 -w 1 -l 3 donn\u00e9es/caf\u00e9.prn false go!")
+    # The desktop spells names in UTF-8: that is how ls and the file browser show them.
+    list_path = os.path.join(folder.encode(), "donn\u00e9es/caf\u00e9.prn".encode("utf-8"))
+    lines = program.wait_for(
+        "the list file donn\u00e9es/caf\u00e9.prn",
+        lambda: (lambda l: l if l is not None and len(l) >= 3 else None)(read_lines(list_path)))
+    lexicon = read_lexicon(folder)
+    expect(len(lines) == 3 and all(l in lexicon for l in lines),
+           f"the list does not hold three words of the French lexicon: {lines}")
+    expect(os.listdir(os.path.join(folder.encode(), "donn\u00e9es".encode("utf-8"))) ==
+           ["caf\u00e9.prn".encode("utf-8")], "the folder holds another file than the list")
+    expect(program.message_box() is None, "a message box is up after the run")
+    program.close_window()
+
+
 def check_french_item_with_log(display, folder, args):
     """On the Options page: logging on, French chosen; on the Checking page a French word is
     checked; the log file holds the check's report."""
@@ -790,6 +813,7 @@ def file_size_limit(display, folder, args):
 SCENARIOS = {
     "first_start": first_start,
     "batch_command_line": batch_command_line,
+    "accented_names_in_a_command_line": accented_names_in_a_command_line,
     "check_french_item_with_log": check_french_item_with_log,
     "window_titles": window_titles,
     "comma_desktop_word_frequency": comma_desktop_word_frequency,
