@@ -148,6 +148,11 @@ class Picture:
 
 # ---------------------------------------------------------------- the X server and the program
 
+def without_regional_settings(env):
+    return {key: value for key, value in env.items()
+            if not key.startswith("LC_") and key not in ("LANG", "LANGUAGE")}
+
+
 class Display:
     """An Xvfb server on a free display, and xdotool / xwd against it."""
 
@@ -182,7 +187,9 @@ class Display:
         finally:
             os.close(read_end)
         self.name = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.name)
+        # xdotool reads the text it types in its locale's character set: UTF-8, whatever regional
+        # setting the tests run under (one this machine may not even have).
+        self.env = dict(without_regional_settings(os.environ), DISPLAY=self.name, LC_ALL="C.UTF-8")
         self.run("getmouselocation")  # xdotool can talk to the server
 
     def log_tail(self):
@@ -283,8 +290,7 @@ class Program:
                 f.write(settings)
         runtime = os.path.join(folder, "runtime")
         os.mkdir(runtime, 0o700)
-        env = {key: value for key, value in display.env.items()
-               if not key.startswith("LC_") and key not in ("LANG", "LANGUAGE")}
+        env = without_regional_settings(display.env)
         env.update(QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime, LANG=locale, LC_ALL=locale)
         env.update(extra_env or {})
         # Leaks are looked for here whatever the other tests do; the suppressions hold only the
