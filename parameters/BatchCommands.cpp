@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/DataFiles.h"
@@ -13,19 +15,18 @@
 #include "platform/NumberFormat.h"
 #include "platform/ShownFileName.h"
 
-std::string Parameters::nextToken(std::string& remaining) {
+std::string Parameters::nextToken(std::string_view& remaining) {
   if (remaining.empty()) return std::string();
-  std::string token;
-  std::size_t blank = remaining.find(' ');
-  if (blank == std::string::npos) {
-    token = remaining;
-    remaining.clear();
+  std::string_view token = remaining;
+  const std::size_t blank = remaining.find(' ');
+  if (blank == std::string_view::npos) {
+    remaining = std::string_view();
   } else {
     token = remaining.substr(0, blank);
-    remaining.erase(0, blank + 1);
+    remaining.remove_prefix(blank + 1);
   }
-  remaining = platform::trim(remaining);
-  return platform::trim(token);
+  remaining = platform::trimView(remaining);
+  return std::string(platform::trimView(token));
 }
 
 bool Parameters::parseUnsigned(const std::string& text, int& value) {
@@ -168,21 +169,24 @@ bool setText(Parameters& record, const std::string* argument) {
 bool Parameters::executeCommandLine(std::string line) {
   // Only a blank separates; a line that begins with a blank has an empty first token.
   std::vector<std::string> tokens;
-  std::string token = nextToken(line);
-  while (!line.empty()) {
-    tokens.push_back(token);
-    token = nextToken(line);
+  std::string_view remaining = line;
+  std::string token = nextToken(remaining);
+  while (!remaining.empty()) {
+    tokens.push_back(std::move(token));
+    token = nextToken(remaining);
   }
-  tokens.push_back(token);
+  tokens.push_back(std::move(token));
 
   // The commands, in the order in which a token is compared with them. The handlers are written
   // here, where the record's own parsers are at hand.
   static const Command kCommands[] = {
+      // A file name in a line ("-f", "-l") is text: the file system knows the file by the bytes
+      // that the window's boxes give the same text. Messages show the name as typed.
       {"-f", 1,
        [](Parameters& r, const std::string* a) {
-         if (r.readFile(a[1])) return true;
-         return refuse(r, "BATCH ERROR (parameter file): could not open " +
-                              platform::shownFileName(a[1]) + " for parameter input");
+         if (r.readFile(platform::fileNameBytes(a[1]))) return true;
+         return refuse(
+             r, "BATCH ERROR (parameter file): could not open " + a[1] + " for parameter input");
        }},
       {"-language", 1,
        [](Parameters& r, const std::string* a) {
@@ -279,7 +283,7 @@ bool Parameters::executeCommandLine(std::string line) {
            return refuse(r, "BATCH ERROR (list): " + a[1] + " is not a valid length");
          if (length <= 0) return refuse(r, "BATCH ERROR (list): list length should be positive");
          r.listLength = static_cast<std::uint32_t>(length);
-         r.listFileName = a[2];
+         r.listFileName = platform::fileNameBytes(a[2]);
          r.listDetails = isTrue(a[3]);
          r.listOn = true;
          return true;

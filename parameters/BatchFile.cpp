@@ -3,6 +3,7 @@
 #include "parameters/Parameters.h"
 #include "platform/FileWriter.h"
 #include "platform/NumberFormat.h"
+#include "platform/ShownFileName.h"
 #include "platform/TextEncoding.h"
 #include "platform/TextFile.h"
 
@@ -32,7 +33,7 @@ bool runBatchFile(Parameters& record, const std::string& path,
     } else if (record.goRequested) {
       // The list would empty the file under the reader: the lines after this one would never run.
       if (record.generate && record.listOn && platform::isSameFile(record.listFileName, path)) {
-        record.writeLine("BATCH ERROR (list): " + record.listFileName +
+        record.writeLine("BATCH ERROR (list): " + platform::shownFileName(record.listFileName) +
                          " is the batch file being run");
         record.writeLine("");
       } else {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/LexicalCodes.h"
 #include "platform/OutputPane.h"
@@ -24,7 +25,8 @@ class Parameters {
   // Appends one line to the output pane (never to a log file); nothing without a pane.
   void writeLine(const std::string& line);
 
-  // Parameter files: the name is given without its extension, ".pmf" is appended.
+  // Parameter files: the name is given in the file system's bytes, without its extension; ".pmf"
+  // is appended.
   // writeFile refuses a wildcard or forbidden-letter text that holds white space, and replaces an
   // existing file only once the new one is complete. readFile leaves the record untouched unless
   // the file reads as a valid record: fields of at most 255 characters and, in a UTF-8 file,
@@ -62,7 +64,7 @@ class Parameters {
   bool heuristicOn = false;
   bool listOn = false;
   std::uint32_t listLength = 10;
-  std::string listFileName = "untitled.prn";
+  std::string listFileName = "untitled.prn";  // the file system's bytes (platform/ShownFileName.h)
   bool listDetails = false;
   bool goRequested = false;
   bool timeLimitOn = true;
@@ -70,8 +72,9 @@ class Parameters {
   platform::OutputPane* outputMemo = nullptr;  // not owned
 
  private:
-  // Batch command language.
-  static std::string nextToken(std::string& remaining);
+  // Batch command language. nextToken splits the first token off the rest of the line, a view
+  // into the line, so that splitting a whole line takes time in proportion to its length.
+  static std::string nextToken(std::string_view& remaining);
   static bool parseUnsigned(const std::string& text, int& value);
   static bool parseFloat(const std::string& text, float& value);
   static bool isTrue(const std::string& text);

@@ -14,7 +14,7 @@ bool endsWithIgnoringCase(const std::string& text, const std::string& ending) {
          sameIgnoringCase(text.substr(text.size() - ending.size()), ending);
 }
 
-std::string trimmed(const std::string& text, bool (*isBlank)(char)) {
+std::string_view trimmed(std::string_view text, bool (*isBlank)(char)) {
   size_t begin = 0;
   size_t end = text.size();
   while (begin < end && isBlank(text[begin])) ++begin;

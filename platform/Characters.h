@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -22,7 +23,7 @@ bool sameIgnoringCase(const std::string& a, const std::string& b);
 // Whether text ends with ending, A to Z lowered in both.
 bool endsWithIgnoringCase(const std::string& text, const std::string& ending);
 
-// The text without the characters that isBlank accepts at either end.
-std::string trimmed(const std::string& text, bool (*isBlank)(char));
+// The text without the characters that isBlank accepts at either end, as a view into text.
+std::string_view trimmed(std::string_view text, bool (*isBlank)(char));
 
 }  // namespace platform

@@ -162,6 +162,10 @@ long double textToFloat(const std::string& text) {
 }
 
 std::string trim(const std::string& text) {
+  return std::string(trimmed(text, isBlank));
+}
+
+std::string_view trimView(std::string_view text) {
   return trimmed(text, isBlank);
 }
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -32,5 +33,7 @@ long double textToFloat(const std::string& text);
 
 // Cuts control characters and blanks from both ends.
 std::string trim(const std::string& text);
+// The same cut as a view into text, which copies nothing.
+std::string_view trimView(std::string_view text);
 
 }  // namespace platform

@@ -18,7 +18,7 @@ bool isBlank(char c) {
 }
 
 std::string stripBlanks(const std::string& text) {
-  return trimmed(text, isBlank);
+  return std::string(trimmed(text, isBlank));
 }
 
 // A section line "[name]": true with its name.

@@ -18,4 +18,19 @@ std::string shownFileName(const std::string& bytes) {
   return shown;
 }
 
+std::string fileNameBytes(const std::string& text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x80) {
+      bytes += c;
+    } else {
+      bytes += static_cast<char>(0xC0 | (code >> 6));
+      bytes += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return bytes;
+}
+
 }  // namespace platform

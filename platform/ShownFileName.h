@@ -1,6 +1,7 @@
-// A file name as the person sees it, in the program's ISO 8859-1 text, for messages and output
-// lines. The file system's bytes are decoded as the desktop decodes them (UTF-8); the bytes used
-// to open the file are never changed.
+// File names between the program's ISO 8859-1 text and the file system's bytes. The desktop
+// spells names in UTF-8: a name typed as text is encoded so, as the window's boxes encode theirs,
+// and the bytes of a name are decoded so for messages and output lines. The bytes used to open a
+// file are never changed on the way back.
 #pragma once
 
 #include <string>
@@ -10,5 +11,9 @@ namespace platform {
 // Valid UTF-8 is decoded, and a character beyond ISO 8859-1 becomes "?". Bytes that are not
 // valid UTF-8 come from a name written in a single-byte encoding and are kept as they are.
 std::string shownFileName(const std::string& bytes);
+
+// The bytes that name the file a text names, typed in a command line or read from a batch file:
+// every character in UTF-8. shownFileName gives the text back.
+std::string fileNameBytes(const std::string& text);
 
 }  // namespace platform

@@ -148,6 +148,11 @@ class Picture:
 
 # ---------------------------------------------------------------- the X server and the program
 
+def without_regional_settings(env):
+    return {key: value for key, value in env.items()
+            if not key.startswith("LC_") and key not in ("LANG", "LANGUAGE")}
+
+
 class Display:
     """An Xvfb server on a free display, and xdotool / xwd against it."""
 
@@ -182,7 +187,9 @@ class Display:
         finally:
             os.close(read_end)
         self.name = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.name)
+        # xdotool reads the text it types in its locale's character set: UTF-8, whatever regional
+        # setting the tests run under (one this machine may not even have).
+        self.env = dict(without_regional_settings(os.environ), DISPLAY=self.name, LC_ALL="C.UTF-8")
         self.run("getmouselocation")  # xdotool can talk to the server
 
     def log_tail(self):
@@ -283,8 +290,7 @@ class Program:
                 f.write(settings)
         runtime = os.path.join(folder, "runtime")
         os.mkdir(runtime, 0o700)
-        env = {key: value for key, value in display.env.items()
-               if not key.startswith("LC_") and key not in ("LANG", "LANGUAGE")}
+        env = without_regional_settings(display.env)
         env.update(QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime, LANG=locale, LC_ALL=locale)
         env.update(extra_env or {})
         # Leaks are looked for here whatever the other tests do; the suppressions hold only the
@@ -612,6 +618,29 @@ def batch_command_line(display, folder, args):
     program.close_window()
 
 
+def accented_names_in_a_command_line(display, folder, args):
+    """On a desktop that writes decimal commas: a command line that names its list with accented
+    letters, into a folder with an accented name beside the program, writes the list there, under
+    the name as the desktop spells it."""
+    program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n",
+                      locale="nl_NL.UTF-8")
+    os.mkdir(os.path.join(folder, "donn\u00e9es"))
+    program.wait_for_main_window(message_boxes=1)
+    enter_command_line(program, "-language 3 -w 1 -l 3 donn\u00e9es/caf\u00e9.prn false go!")
+    # The desktop spells names in UTF-8: that is how ls and the file browser show them.
+    list_path = os.path.join(folder.encode(), "donn\u00e9es/caf\u00e9.prn".encode("utf-8"))
+    lines = program.wait_for(
+        "the list file donn\u00e9es/caf\u00e9.prn",
+        lambda: (lambda l: l if l is not None and len(l) >= 3 else None)(read_lines(list_path)))
+    lexicon = read_lexicon(folder)
+    expect(len(lines) == 3 and all(l in lexicon for l in lines),
+           f"the list does not hold three words of the French lexicon: {lines}")
+    expect(os.listdir(os.path.join(folder.encode(), "donn\u00e9es".encode("utf-8"))) ==
+           ["caf\u00e9.prn".encode("utf-8")], "the folder holds another file than the list")
+    expect(program.message_box() is None, "a message box is up after the run")
+    program.close_window()
+
+
 def check_french_item_with_log(display, folder, args):
     """On the Options page: logging on, French chosen; on the Checking page a French word is
     checked; the log file holds the check's report."""
@@ -815,6 +844,7 @@ def list_over_own_lexicon(display, folder, args):
 SCENARIOS = {
     "first_start": first_start,
     "batch_command_line": batch_command_line,
+    "accented_names_in_a_command_line": accented_names_in_a_command_line,
     "check_french_item_with_log": check_french_item_with_log,
     "window_titles": window_titles,
     "comma_desktop_word_frequency": comma_desktop_word_frequency,

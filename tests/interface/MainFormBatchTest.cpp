@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "engine/LexicalCodes.h"
 #include "engine/NumberText.h"
@@ -244,6 +245,47 @@ TEST_F(BatchPageTest, AListOverTheProgramsOwnLexiconIsRefused) {
   }
   EXPECT_EQ(h.dir.read("celexFRE.txt"), lexicon);
   EXPECT_TRUE(form->Engine->openLexicon());
+}
+
+// A list file named in a line, typed or read from a batch file saved in either encoding, is the
+// file that the same text in the list-file box names: the accented folder is found, and the list
+// lands under its accented name.
+TEST_F(BatchPageTest, AccentedListNamesInLinesNameTheFileTheListBoxNames) {
+  testing_support::LexiconFixture english(English);
+  english.add("house", 2.0).add("mouse", 1.0);
+  h.writeLanguage(english);
+  const std::string folder = "d\xC3\xA9j\xC3\xA0";
+  const std::string list = folder + "/caf\xC3\xA9.prn";
+  std::filesystem::create_directory(h.dir.file(folder));
+  const std::string line = "-w 1 -l 1 " + h.dir.file("d\xE9j\xE0/caf\xE9.prn") + " false go!";
+  const std::string utf8Line = "-w 1 -l 1 " + h.dir.file(list) + " false go!";
+  const struct {
+    const char* how;
+    std::function<void()> give;
+  } ways[] = {
+      {"typed into the command box", [&] { enter(line); }},
+      {"an ISO 8859-1 batch file", [&] { runBatch(line + "\n"); }},
+      {"a UTF-8 batch file", [&] { runBatch(utf8Line + "\n"); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    std::filesystem::remove(h.dir.file(list));
+    way.give();
+    EXPECT_EQ(otherMessages, Lines{});
+    const std::string written = h.dir.exists(list) ? h.dir.read(list) : "";
+    EXPECT_TRUE(written == "house\n" || written == "mouse\n") << written;
+  }
+  EXPECT_EQ(form->BatchParameters->listFileName, h.dir.file(list));
+}
+
+TEST_F(BatchPageTest, AParameterFileInAnAccentedFolderIsFoundFromTheCommandBox) {
+  std::filesystem::create_directory(h.dir.file("d\xC3\xA9j\xC3\xA0"));
+  Parameters stored;
+  stored.numberOfLetters = 8;
+  ASSERT_TRUE(stored.writeFile(h.dir.file("d\xC3\xA9j\xC3\xA0/r\xC3\xA9glage")));
+  enter("-f " + h.dir.file("d\xE9j\xE0/r\xE9glage"));
+  EXPECT_TRUE(otherMessages.empty());
+  EXPECT_EQ(form->BatchParameters->numberOfLetters, 8u);
 }
 
 TEST_F(BatchPageTest, BrowsingForABatchFileMovesTheCurrentDirectoryToItsFolder) {

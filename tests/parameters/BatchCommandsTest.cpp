@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Lines = std::vector<std::string>;
 using Change = std::function<void(Parameters&)>;
 
@@ -47,6 +49,14 @@ TEST_F(BatchCommands, Tokenising) {
       {"-n   6", true, {}, [](Parameters& p) { p.numberOfLetters = 6; }},
       {"-n 6 \t \r\n", true, {}, [](Parameters& p) { p.numberOfLetters = 6; }},
       {"\t-n 6", true, {}, [](Parameters& p) { p.numberOfLetters = 6; }},
+      {"\t -n 6", false, {kUnrecognised}},
+      {"\t\r\n", false, {kUnrecognised}},
+      // A token is trimmed of the control characters next to its blanks.
+      {"-n\t \x01 6\x7F",
+       false,
+       {"BATCH ERROR (number of letters): 6\x7F is not a positive integer value"}},
+      {"-n\x1F \t6", true, {}, [](Parameters& p) { p.numberOfLetters = 6; }},
+      {"-heuristic \0\x01"s, true, {}, [](Parameters& p) { p.heuristicOn = true; }},
       {"-n\t6", false, {kUnrecognised + "-n\t6"}},
       {"-n 6\t7", false, {"BATCH ERROR (number of letters): 6\t7 is not a positive integer value"}},
       {"-N 6", false, {kUnrecognised + "-N"}},
@@ -235,6 +245,15 @@ TEST_F(BatchCommands, BoundsTextsAndLists) {
          p.listLength = 5;
          p.listFileName = "f.prn";
        }},
+      // The file system spells the name in UTF-8, as the window's list-file box does.
+      {"-l 5 d\xE9j\xE0/caf\xE9.prn false",
+       true,
+       {},
+       [](Parameters& p) {
+         p.listOn = true;
+         p.listLength = 5;
+         p.listFileName = "d\xC3\xA9j\xC3\xA0/caf\xC3\xA9.prn";
+       }},
       {"-l 0 f.prn true", false, {listLength}},
       {"-l -2 f.prn true", false, {listLength}},
       {"-l many f.prn true", false, {"BATCH ERROR (list): many is not a valid length"}},
@@ -409,6 +428,24 @@ TEST_F(BatchParameterFile, MissingFileIsReportedTwice) {
          false,
          {"BATCH ERROR (parameter file): could not open " + name + " for parameter input"}});
   EXPECT_EQ(messages.messages(), Lines{"Error on opening " + name});
+}
+
+// The name in the line is text; the file system spells the folder and the file in UTF-8, and the
+// messages show the name as it was typed.
+TEST_F(BatchParameterFile, AccentedNamesAreFoundAsTheFileSystemSpellsThem) {
+  std::filesystem::create_directory(dir.file("d\xC3\xA9j\xC3\xA0"));
+  Parameters stored;
+  stored.numberOfLetters = 8;
+  ASSERT_TRUE(stored.writeFile(dir.file("d\xC3\xA9j\xC3\xA0/caf\xC3\xA9")));
+  check({"-f " + dir.file("d\xE9j\xE0/caf\xE9"), true, {}, [](Parameters& p) {
+           p.numberOfLetters = 8;
+         }});
+
+  const std::string typed = dir.file("d\xE9j\xE0/th\xE9");
+  check({"-f " + typed,
+         false,
+         {"BATCH ERROR (parameter file): could not open " + typed + " for parameter input"}});
+  EXPECT_EQ(messages.messages(), Lines{"Error on opening " + typed});
 }
 
 TEST_F(BatchParameterFile, NameWithTheExtensionGetsASecondOne) {

@@ -102,6 +102,21 @@ TEST_F(BatchFileTest, ListIntoTheBatchFileItselfIsRefused) {
   EXPECT_EQ(dir.read("batch.mfi"), bytes);
 }
 
+// A name in a line is text, whichever encoding the file is saved in; the file system spells the
+// batch file's own name in UTF-8, and the message shows the name as the line gives it.
+TEST_F(BatchFileTest, ListIntoTheBatchFileIsToldUnderAnAccentedName) {
+  const std::string path = dir.file("caf\xC3\xA9.mfi");
+  const std::string typed = dir.file("caf\xE9.mfi");
+  for (const std::string& name : {typed, path}) {
+    dir.write("caf\xC3\xA9.mfi", "-l 3 " + name + " false go!\n");
+    pane.clear();
+    ASSERT_TRUE(runPath(path));
+    EXPECT_EQ(pane.lines(),
+              (Lines{"BATCH ERROR (list): " + typed + " is the batch file being run", ""}));
+    EXPECT_TRUE(runs.empty());
+  }
+}
+
 // The file is read a line at a time: its size does not show in the memory the run holds.
 TEST_F(BatchFileTest, LargeFileRunsInLittleMemory) {
   dir.write("batch.mfi", "");
