@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
@@ -163,11 +162,8 @@ TInstallerForm::TInstallerForm(QWidget* owner)
   // screen that cannot hold it, the window takes what the screen has and its controls scroll.
   layout->activate();
   const QSize designed = scale.size(313, 270).expandedTo(controls->minimumSizeHint());
-  const QScreen* screen = QGuiApplication::primaryScreen();
   const platform::qt::ScreenFit fit =
-      screen != nullptr ? platform::qt::fitOnScreen(designed, screen->availableGeometry(),
-                                                    platform::qt::expectedFrame())
-                        : platform::qt::ScreenFit{true, designed, QPoint()};
+      platform::qt::fitOnScreen(designed, QGuiApplication::primaryScreen());
   setFixedSize(fit.size);
   // Where it fits, the window opens in the middle of its owner, as a dialog does.
   if (!fit.fits) move(fit.position);

@@ -464,10 +464,7 @@ void TMainForm::buildControls() {
   main->activate();
   const QSize designed = minimumSizeHint().expandedTo(scale.size(782, 582));
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const platform::qt::ScreenFit fit =
-      screen != nullptr ? platform::qt::fitOnScreen(designed, screen->availableGeometry(),
-                                                    platform::qt::expectedFrame())
-                        : platform::qt::ScreenFit{true, designed, QPoint()};
+  const platform::qt::ScreenFit fit = platform::qt::fitOnScreen(designed, screen);
   if (!fit.fits) {
     // A screen too small for the window (a laptop at 150 %, say): the pages and the pane give up
     // the width that is missing, half each, and the pages scroll what no longer fits; the tabs

@@ -2,17 +2,18 @@
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "interface/JpegPicture.h"
 #include "interface/LogoPicture.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/DesignScale.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -95,19 +96,28 @@ TAboutBox::TAboutBox(QWidget* owner)
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(OKButton);
+  // The panel scrolls in a box smaller than designed; OK stays below it, in view.
+  auto* panelHolder = new QWidget(this);
+  panelArea_ = platform::qt::fillWithScrollingArea(panelHolder, Panel1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
-  layout->addWidget(Panel1, 1);
+  layout->addWidget(panelHolder, 1);
   layout->addLayout(buttons);
 
+  // Designed with room for the whole panel; each showing then sizes the box for its screen.
+  panelArea_->setMinimumSize(Panel1->minimumSizeHint());
   const QSize hint = sizeHint();
-  setFixedSize(std::max(675, hint.width()), std::max(282, hint.height()));
+  designed_ = QSize(std::max(675, hint.width()), std::max(282, hint.height()));
+  panelArea_->setMinimumSize(0, 0);
+  setFixedSize(designed_);
 }
 
 void TAboutBox::setVisible(bool visible) {
   if (visible && !isVisible()) {
-    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    if (shown != nullptr) move(shown->availableGeometry().center() - rect().center());
+    const QScreen* shown = screen();
+    const platform::qt::ScreenFit fit = platform::qt::fitOnScreen(designed_, shown);
+    setFixedSize(fit.size);
+    if (shown != nullptr) move(fit.position);
   }
   QDialog::setVisible(visible);
 }

@@ -1,6 +1,7 @@
 // The About box: the program's name and version, the references users are asked to credit (its
 // manual and the lexical databases its data come from) and the logo. It is made once at start-up
-// and shown modally by "About..." as often as asked; closing hides it.
+// and shown modally by "About..." as often as asked; closing hides it. A screen too small for it
+// gets it as large as the screen allows, with OK in view and the rest scrolling.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +12,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 class TAboutBox : public QDialog {
   Q_OBJECT
@@ -28,11 +30,14 @@ class TAboutBox : public QDialog {
   // without it).
   const QImage& logo() const { return logo_; }
 
-  // Each showing places the box in the centre of the screen, wherever the main window stands.
+  // Each showing places the box in the centre of its screen, wherever the main window stands, or
+  // at the screen's top left as large as the screen allows where it cannot hold the box.
   void setVisible(bool visible) override;
 
  private:
   QImage logo_;
+  QScrollArea* panelArea_;
+  QSize designed_;
 };
 
 // The credits, line by line: three blocks of a heading and three lines indented by a tab.

@@ -330,6 +330,10 @@ QScrollArea* fillWithScrollingArea(QWidget* owner, QWidget* content) {
   area->setFocusPolicy(Qt::NoFocus);
   area->setWidgetResizable(true);
   area->setWidget(content);
+  // The owner's own face shows through, as it did before the area came in: on a page, the tab
+  // pane's, which joins the selected tab to its page.
+  area->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
   auto* layout = new QVBoxLayout(owner);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);

@@ -197,7 +197,8 @@ class LinkLabel : public QLabel {
 
 // Fills owner with an area that shows content and scrolls it when owner is smaller than content
 // needs (on a screen too small for the designed window); the area has no frame of its own, the
-// keyboard passes it by, and it scrolls to the control the keyboard reaches.
+// keyboard passes it by, and it scrolls to the control the keyboard reaches. It paints no
+// background of its own: the owner's shows.
 QScrollArea* fillWithScrollingArea(QWidget* owner, QWidget* content);
 
 }  // namespace platform::qt

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QScreen>
 #include <QString>
 #include <QStyle>
 #include <algorithm>
@@ -50,6 +51,11 @@ ScreenFit fitOnScreen(const QSize& designed, const QRect& available, const QMarg
                                                          (available.height() - outer.height()) / 2)
                           : available.topLeft();
   return fit;
+}
+
+ScreenFit fitOnScreen(const QSize& designed, const QScreen* screen) {
+  if (screen == nullptr) return ScreenFit{true, designed, QPoint()};
+  return fitOnScreen(designed, screen->availableGeometry(), expectedFrame());
 }
 
 QMargins expectedFrame() {

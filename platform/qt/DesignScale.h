@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
+
 namespace platform::qt {
 
 struct DesignScale {
@@ -33,6 +35,10 @@ struct ScreenFit {
   QPoint position;  // of the frame's top left
 };
 ScreenFit fitOnScreen(const QSize& designed, const QRect& available, const QMargins& frame);
+
+// The same on a screen, with the frame a window manager is expected to give the window; without a
+// screen the window keeps its designed size and has no place to take.
+ScreenFit fitOnScreen(const QSize& designed, const QScreen* screen);
 
 // The room a window manager's frame takes around a window, as far as it can be told before the
 // window is shown: a title bar above and a thin border around.

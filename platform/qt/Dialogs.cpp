@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/Characters.h"
+#include "platform/qt/DesignScale.h"
 #include "platform/qt/Latin1.h"
 
 namespace platform::qt {
@@ -47,13 +48,32 @@ std::string withExtension(std::string name, const std::string& extension) {
   return name + ending;
 }
 
+// A dialog larger than its screen holds opens as large as the screen allows, at its top left;
+// one that fits keeps its own size and the place the toolkit gives it, over its parent.
+void fitOnItsScreen(QFileDialog& dialog) {
+  const ScreenFit fit = fitOnScreen(dialog.size(), dialog.screen());
+  if (fit.fits) return;
+  dialog.resize(fit.size);
+  dialog.move(fit.position);
+}
+
+// Shows the dialog fitted on its screen; true with the chosen name once the user confirms.
+bool runFitted(QFileDialog& dialog, std::string& fileName) {
+  fitOnItsScreen(dialog);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return false;
+  fileName = fileNameToBytes(QDir::toNativeSeparators(chosen.first()));
+  return true;
+}
+
 bool runRealFileDialog(QWidget* parent, const FileDialogRequest& request, std::string& fileName) {
   if (request.kind == FileDialogRequest::Kind::Folder) {
-    const QString folder = QFileDialog::getExistingDirectory(
-        parent, fromLatin1(request.title), fileNameFromBytes(request.initialFileName));
-    if (folder.isEmpty()) return false;
-    fileName = fileNameToBytes(folder);
-    return true;
+    QFileDialog dialog(parent, fromLatin1(request.title),
+                       fileNameFromBytes(request.initialFileName));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return runFitted(dialog, fileName);
   }
   QFileDialog dialog(parent, fromLatin1(request.title));
   dialog.setNameFilter(qtFilter(request.filter));
@@ -72,11 +92,7 @@ bool runRealFileDialog(QWidget* parent, const FileDialogRequest& request, std::s
   dialog.setDirectory(QDir::current());
   if (!request.initialFileName.empty())
     dialog.selectFile(fileNameFromBytes(request.initialFileName));
-  if (dialog.exec() != QDialog::Accepted) return false;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty()) return false;
-  fileName = fileNameToBytes(QDir::toNativeSeparators(chosen.first()));
-  return true;
+  return runFitted(dialog, fileName);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The open, save and font dialogs. A confirmed file dialog makes the chosen file's folder the
 // current directory, so that a name typed later without a folder, and the next dialog, start
-// there; callers that must not keep that change set the directory back themselves. Tests replace
-// the dialogs.
+// there; callers that must not keep that change set the directory back themselves. A file dialog
+// opens no larger than its screen. Tests replace the dialogs.
 #pragma once
 
 #include <QFont>

@@ -6,12 +6,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "interface/JpegPicture.h"
 #include "interface/LogoPicture.h"
 #include "interface/about.h"
+#include "platform/qt/DesignScale.h"
 #include "tests/support/QtApp.h"
 
 namespace {
@@ -69,9 +74,69 @@ TEST_F(AboutBoxTest, ShowsCentredOnTheScreenWhereverItsOwnerStands) {
   });
   box.exec();
   const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-  // A few pixels of the window frame aside.
-  EXPECT_LE((centre - screenCentre).manhattanLength(), 8);
+  // The box is centred with the frame a window manager is expected to put around it; this
+  // platform puts no title bar above it, so the box stands higher by up to half of one.
+  EXPECT_LE(std::abs(centre.x() - screenCentre.x()), 4);
+  EXPECT_LE(std::abs(centre.y() - screenCentre.y()), platform::qt::expectedFrame().top() / 2 + 4);
 }
+
+struct ScreenCase {
+  const char* screen;
+  bool designedSize;  // the screen holds the box as designed
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+  *out << c.screen;
+}
+
+class AboutBoxOnScreenTest : public ::testing::TestWithParam<ScreenCase> {
+ protected:
+  QApplication& application = testing_support::qtApplication();
+};
+
+// A screen too small for the box, as a small one at 125 % or 200 % is, gets a box no larger than
+// it, with OK in view and the rest scrolled into view as needed; one large enough shows it whole.
+TEST_P(AboutBoxOnScreenTest, LiesInsideTheScreenWithOkInViewAndThePanelReachable) {
+  QScreen* screen = testing_support::screenNamed(GetParam().screen);
+  ASSERT_NE(screen, nullptr);
+  QWidget owner;
+  testing_support::showOn(&owner, screen);
+  TAboutBox box(&owner);
+  QRect inside, ok;
+  QSize panel, shown;
+  testing_support::answerNextModal([&](QWidget*) {
+    inside = box.geometry();
+    ok = QRect(box.OKButton->mapTo(&box, QPoint()), box.OKButton->size());
+    panel = box.Panel1->size();
+    // The part of the panel in view, and what scrolling brings into view besides.
+    shown = box.Panel1->visibleRegion().boundingRect().size();
+    if (const QScrollArea* area = box.findChild<QScrollArea*>())
+      shown += QSize(area->horizontalScrollBar()->maximum(), area->verticalScrollBar()->maximum());
+    box.OKButton->click();
+  });
+  EXPECT_EQ(box.exec(), QDialog::Accepted);
+
+  // The box's inside: its frame is the window manager's, as wide as it makes it.
+  EXPECT_TRUE(screen->availableGeometry().contains(inside))
+      << inside.x() << "," << inside.y() << " " << inside.width() << " x " << inside.height();
+  EXPECT_TRUE(QRect(QPoint(), inside.size()).contains(ok));
+  EXPECT_GE(shown.width(), panel.width());
+  EXPECT_GE(shown.height(), panel.height());
+  if (GetParam().designedSize) {
+    EXPECT_GE(box.width(), 675);
+    EXPECT_GE(box.height(), 282);
+    EXPECT_EQ(shown, panel);  // nothing to scroll
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AboutBoxOnScreenTest,
+                         ::testing::Values(ScreenCase{"Desktop", true},
+                                           ScreenCase{"Scaled800x600At125Percent", false},
+                                           ScreenCase{"Scaled800x600At200Percent", false},
+                                           ScreenCase{"Scaled1366x768At200Percent", true}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                           return std::string(info.param.screen);
+                         });
 
 TEST(JpegPictureTest, DecodesTheLogoAndRefusesBrokenPicturesWithoutEnding) {
   DecodedPicture picture;

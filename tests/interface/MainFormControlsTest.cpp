@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <algorithm>
 #include <string>
@@ -190,6 +191,30 @@ TEST_F(MainFormControlsTest, LoweredPanelsDrawTheirFrameOnAllFourSides) {
           std::abs(image.pixelColor(edge).lightness() - image.pixelColor(face).lightness());
       EXPECT_GE(contrast, 24) << edge.x() << "," << edge.y();
     }
+  }
+}
+
+// The selected tab joins its page: a page shows the tab pane's face, as an empty page of a bare
+// page control does, around its group and panel.
+TEST_F(MainFormControlsTest, PagesShowTheTabPanesFace) {
+  QTabWidget bare;
+  auto* empty = new QWidget;
+  bare.addTab(empty, "Options");
+  bare.resize(300, 200);
+  bare.show();
+  QApplication::processEvents();
+  const std::string pane =
+      bare.grab().toImage().pixelColor(empty->mapTo(&bare, QPoint(2, 2))).name().toStdString();
+
+  TMainForm& form = start();
+  for (int page = 0; page < form.PageControl->count(); ++page) {
+    SCOPED_TRACE(form.PageControl->tabText(page).toStdString());
+    form.PageControl->setActivePage(page);
+    QApplication::processEvents();
+    const QWidget* shown = form.PageControl->widget(page);
+    const QImage image = form.grab().toImage();
+    for (const QPoint at : {QPoint(2, 2), QPoint(2, shown->height() - 3)})
+      EXPECT_EQ(image.pixelColor(shown->mapTo(&form, at)).name().toStdString(), pane);
   }
 }
 

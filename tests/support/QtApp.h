@@ -1,16 +1,17 @@
 // Qt in tests: one QApplication for the whole test program on the offscreen platform, with a
-// 1920 x 1080 screen (offscreen-screen.json beside this header; call qtApplication() in a
-// fixture's SetUp or SetUpTestSuite before making a widget), modal dialogs answered by the test,
-// and synthetic mouse clicks (sent at once, or posted to wait) and key presses. Keys that stand
-// for a person's typing go where a keyboard sends them: to the widget that holds the focus
-// (giveFocus, then pressFocusedKey / typeIntoFocus). Header only, so that only the test programs
-// that use Qt need it.
+// 1920 x 1080 screen and, beside it, small and scaled ones (offscreen-screen.json beside this
+// header; call qtApplication() in a fixture's SetUp or SetUpTestSuite before making a widget),
+// modal dialogs answered by the test, and synthetic mouse clicks (sent at once, or posted to
+// wait) and key presses. Keys that stand for a person's typing go where a keyboard sends them: to
+// the widget that holds the focus (giveFocus, then pressFocusedKey / typeIntoFocus). Header only,
+// so that only the test programs that use Qt need it.
 #pragma once
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <clocale>
@@ -21,7 +22,8 @@ namespace testing_support {
 inline QApplication& qtApplication() {
   static QApplication* application = [] {
     // The offscreen platform's own screen, 800 x 600, is smaller than the main window; the
-    // windows are tried on a desktop's screen, as large as most users have.
+    // windows are tried on a desktop's screen, as large as most users have, which is the
+    // primary one.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")
       qputenv("QT_QPA_PLATFORM",
@@ -35,6 +37,26 @@ inline QApplication& qtApplication() {
     return made;
   }();
   return *application;
+}
+
+// The screens beside the desktop's, named by what they stand for: "Scaled800x600At125Percent",
+// "Scaled800x600At200Percent", "Scaled1366x768At200Percent". Each is as large as that screen is
+// in the program's own pixels at that scale (800 x 600 at 200 % holds 400 x 300), which is all a
+// window sees of the scale; one process cannot change its scale factor. The platform takes the
+// screens in the order of their names and the first as the primary one, so every other name
+// sorts after "Desktop". Null for an unknown name.
+inline QScreen* screenNamed(const QString& name) {
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->name() == name) return screen;
+  return nullptr;
+}
+
+// Shows window small near the top left of screen, as an owner whose dialogs open there.
+inline void showOn(QWidget* window, QScreen* screen) {
+  window->setScreen(screen);
+  window->setGeometry(
+      QRect(screen->availableGeometry().topLeft() + QPoint(20, 40), QSize(200, 150)));
+  window->show();
 }
 
 // Calls answer with the next modal widget (a message box, a dialog) once it is shown, from the

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileDialog>
+#include <QScreen>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,5 +83,64 @@ TEST_F(DialogsTest, FontDialogStartsFromTheFontItLastReturned) {
   EXPECT_EQ(starts, (std::vector<QString>{"Sans", "Serif"}));
   EXPECT_EQ(dialog.font().family(), "Serif");
 }
+
+struct DialogOnScreen {
+  const char* name;
+  const char* screen;
+  FileDialogRequest::Kind kind;
+  bool ownSize;  // the screen holds the dialog at the size it opens at
+};
+
+void PrintTo(const DialogOnScreen& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FileDialogOnScreenTest : public ::testing::TestWithParam<DialogOnScreen> {
+ protected:
+  void SetUp() override { testing_support::qtApplication(); }
+};
+
+// The real dialog, over an owner on the screen, closed as soon as it shows.
+TEST_P(FileDialogOnScreenTest, LiesInsideTheScreenAndKeepsItsOwnSizeWhereThatFits) {
+  const DialogOnScreen& c = GetParam();
+  QScreen* screen = testing_support::screenNamed(c.screen);
+  ASSERT_NE(screen, nullptr);
+  QWidget owner;
+  testing_support::showOn(&owner, screen);
+  QRect inside;
+  testing_support::answerNextModal([&](QWidget* dialog) {
+    inside = dialog->geometry();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  FileDialogRequest request;
+  request.kind = c.kind;
+  request.filter = "Parameter files|*.pmf";
+  std::string chosen;
+  EXPECT_FALSE(runFileDialog(&owner, request, chosen));
+
+  // The dialog's inside: its frame is the window manager's, as wide as it makes it.
+  EXPECT_TRUE(screen->availableGeometry().contains(inside))
+      << inside.x() << "," << inside.y() << " " << inside.width() << " x " << inside.height();
+  if (c.ownSize) {
+    EXPECT_EQ(inside.size(), QFileDialog().size());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FileDialogOnScreenTest,
+    ::testing::Values(
+        DialogOnScreen{"OpenOnDesktop", "Desktop", FileDialogRequest::Kind::Open, true},
+        DialogOnScreen{"SaveOnDesktop", "Desktop", FileDialogRequest::Kind::Save, true},
+        DialogOnScreen{"OpenAt125PercentOn800x600", "Scaled800x600At125Percent",
+                       FileDialogRequest::Kind::Open, true},
+        DialogOnScreen{"SaveAt200PercentOn800x600", "Scaled800x600At200Percent",
+                       FileDialogRequest::Kind::Save, false},
+        DialogOnScreen{"FolderAt200PercentOn800x600", "Scaled800x600At200Percent",
+                       FileDialogRequest::Kind::Folder, false},
+        DialogOnScreen{"OpenAt200PercentOn1366x768", "Scaled1366x768At200Percent",
+                       FileDialogRequest::Kind::Open, false}),
+    [](const ::testing::TestParamInfo<DialogOnScreen>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
