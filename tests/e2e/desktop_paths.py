@@ -369,20 +369,15 @@ class Display:
             time.sleep(0.1)
 
     def close(self):
-        if self.window_manager is not None and self.window_manager.poll() is None:
-            self.window_manager.terminate()
-            try:
-                self.window_manager.wait(5)
-            except subprocess.TimeoutExpired:
-                self.window_manager.kill()
-                self.window_manager.wait()
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        """Ends the window manager, then the X server."""
+        for process in (self.window_manager, self.process):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
 
 
 STARTED = []  # every program started, to be stopped at the end whatever happened
