@@ -8,8 +8,9 @@ cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev libjpeg-dev
-          # the end-to-end tests: an X server, real input, screenshots, and their script
-          xvfb xdotool x11-apps python3)
+          # the end-to-end tests: an X server with a window manager, real input, screenshots,
+          # window properties, and their script
+          xvfb openbox xdotool x11-apps x11-utils python3)
 
 install_missing() {
   local missing=()

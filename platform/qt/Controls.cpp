@@ -194,10 +194,31 @@ void PageControl::setActivePage(QWidget* page) {
   setActivePage(indexOf(page));
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab step through the enabled pages, round from the last to the first,
+// as the tab widget's own keys do. Its own handling would then give the focus to the tab bar
+// whenever the application has none; after a refusal the application may have none for a while,
+// since the window manager hands the activation back from the closed message box only later,
+// and the tab bar would take the window's focus from the box the refusal selected and focused.
+// The window's own focus is what tells whether the focus went with the page left.
 void PageControl::keyPressEvent(QKeyEvent* event) {
-  ++userInputDepth_;
-  QTabWidget::keyPressEvent(event);
-  --userInputDepth_;
+  const bool pageKey = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                       (event->modifiers() & Qt::ControlModifier) != 0 && count() > 1;
+  if (!pageKey) {
+    QTabWidget::keyPressEvent(event);
+    return;
+  }
+  const bool back =
+      event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier) != 0;
+  int page = currentIndex();
+  for (int pass = 0; pass < count(); ++pass) {
+    page = (page + (back ? count() - 1 : 1)) % count();
+    if (!isTabEnabled(page)) continue;
+    ++userInputDepth_;
+    QTabWidget::setCurrentIndex(page);
+    --userInputDepth_;
+    break;
+  }
+  if (window()->focusWidget() == nullptr) tabBar()->setFocus();
 }
 
 void PageControl::onCurrentChanged(int index) {

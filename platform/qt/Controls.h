@@ -102,8 +102,10 @@ class CommandComboBox : public QComboBox {
 };
 
 // A page control. The user's change of page (a click on a tab, the keyboard, the wheel) first
-// raises `changing`; when a handler sets *allow to false the page stays as it was. The program's
-// own changes (setActivePage) raise nothing. `changed` follows a user change that went through.
+// raises `changing`; when a handler sets *allow to false the page stays as it was, and the focus
+// stays where the handler put it, also when the window becomes active again only later. The
+// program's own changes (setActivePage) raise nothing. `changed` follows a user change that went
+// through.
 class PageControl : public QTabWidget {
   Q_OBJECT
  public:

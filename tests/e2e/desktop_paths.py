@@ -3,14 +3,17 @@
 
 Each scenario runs the program binary copied, with its French data files and its manual, into a
 folder of its own (the program keeps its settings and writes its files beside itself), on a
-display of its own. Keys and clicks go through the X server (xdotool), so they reach whichever
-widget holds the focus, as a keyboard and a mouse do. Message boxes are answered here. The program
-must end cleanly when its window is closed: exit status 0 and no sanitizer report.
+display of its own with a window manager (openbox), as on a user's desktop. Keys and clicks go
+through the X server (xdotool), so they reach whichever widget holds the focus, as a keyboard and
+a mouse do. Message boxes are answered here. Every wait is on what the program shows or writes,
+never on a time it is expected to take, so that a busy machine only makes a scenario slower. The
+program must end cleanly when its window is closed: exit status 0 and no sanitizer report.
 
     desktop_paths.py SCENARIO --program BIN --data-dir DIR --out-dir DIR [--suppressions FILE]
 
 A failure leaves a screenshot SCENARIO-failure.png in the out folder. Only the standard library is
-used; Xvfb, xdotool and xwd must be installed (./build.sh installs them).
+used; Xvfb, openbox, xdotool, xwd, xprop and xwininfo must be installed (./build.sh installs
+them).
 """
 
 import argparse
@@ -38,6 +41,32 @@ TAB_BAR_POINT = (30, 22)
 CLOSE_BUTTON_FROM_BOTTOM_RIGHT = (35, 22)
 MAIN_WINDOW_MIN_WIDTH = 700  # it cannot be made narrower than 782 pixels
 WAIT = 30.0  # seconds for anything the program must do; a debug build with sanitizers is slow
+# The window manager's configuration: a user's usual one (new windows and clicked windows get the
+# keyboard, which does not follow the mouse; windows have title bars), with no keys of its own, so
+# that every key the scenarios type reaches the program.
+OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse><focusLast>yes</focusLast></focus>
+  <placement><policy>Smart</policy><center>yes</center></placement>
+  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout></theme>
+  <desktops><number>1</number></desktops>
+  <keyboard></keyboard>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Middle" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Right" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+    <context name="Close">
+      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+"""
 
 
 class Failure(Exception):
@@ -118,6 +147,17 @@ class Picture:
                 return False
         return True
 
+    def differs_in(self, other, x0, y0, x1, y1):
+        """Whether two pictures of one size differ anywhere in the rectangle [x0, x1) x [y0, y1)."""
+        x0, y0 = max(x0, 0), max(y0, 0)
+        x1, y1 = min(x1, self.width), min(y1, self.height)
+        row_bytes = self.pixel * (x1 - x0)
+        for y in range(y0, y1):
+            start = y * self.stride + x0 * self.pixel
+            if self.data[start:start + row_bytes] != other.data[start:start + row_bytes]:
+                return True
+        return False
+
     def differing(self, other):
         """The pixels, as a set of (x, y), where two pictures of one size differ."""
         points = set()
@@ -162,6 +202,7 @@ class Display:
         xvfb = need_tool("Xvfb", "xvfb")
         self.xdotool = need_tool("xdotool", "xdotool")
         self.xwd = need_tool("xwd", "x11-apps")
+        self.xwininfo = need_tool("xwininfo", "x11-utils")
         self.log_path = os.path.join(folder, "xvfb.log")
         read_end, write_end = os.pipe()
         with open(self.log_path, "wb") as log:
@@ -191,6 +232,50 @@ class Display:
         # setting the tests run under (one this machine may not even have).
         self.env = dict(without_regional_settings(os.environ), DISPLAY=self.name, LC_ALL="C.UTF-8")
         self.run("getmouselocation")  # xdotool can talk to the server
+        self.window_manager = None
+        self.start_window_manager(folder)
+
+    def start_window_manager(self, folder):
+        """Openbox, as on a user's desktop: windows get frames, are placed by it, and are given
+        the keyboard when they come up and when clicked. It reads only its own configuration in
+        the scenario's folder; the scenario starts once it has taken the screen."""
+        openbox = need_tool("openbox", "openbox")
+        self.xprop = need_tool("xprop", "x11-utils")
+        config = os.path.join(folder, "openbox-rc.xml")
+        with open(config, "w") as f:
+            f.write(OPENBOX_CONFIG)
+        home = os.path.join(folder, "window-manager")
+        env = dict(self.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_CACHE_HOME=os.path.join(home, "cache"),
+                   XDG_DATA_HOME=os.path.join(home, "data"))
+        os.mkdir(home)
+        self.wm_log_path = os.path.join(folder, "openbox.log")
+        with open(self.wm_log_path, "wb") as log:
+            self.window_manager = subprocess.Popen(
+                [openbox, "--sm-disable", "--config-file", config], env=env,
+                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                preexec_fn=_die_with_parent)
+        # A window manager that has taken the screen names its check window on the root window.
+        def taken():
+            if self.window_manager.poll() is not None:
+                with open(self.wm_log_path, errors="replace") as f:
+                    raise Failure("openbox ended at its start:\n" + f.read()[-2000:])
+            return self.property("root", "_NET_SUPPORTING_WM_CHECK") is not None
+
+        self.wait_until("openbox to take the screen", taken)
+
+    def property(self, window, name):
+        """A window's property of numbers or windows, as a list of numbers, or None while it is
+        not set. xprop writes "NAME = 1, 1, 20, 5", or "NAME: window id # 0x400001"."""
+        where = ["-root"] if window == "root" else ["-id", str(window)]
+        done = subprocess.run([self.xprop, "-notype", *where, name], env=self.env,
+                              timeout=WAIT, stdin=subprocess.DEVNULL, capture_output=True,
+                              text=True)
+        _, separator, values = done.stdout.partition("=" if "=" in done.stdout else "#")
+        numbers = re.findall(r"0x[0-9a-fA-F]+|\d+", values)
+        if done.returncode != 0 or not separator or not numbers:
+            return None
+        return [int(number, 0) for number in numbers]
 
     def log_tail(self):
         try:
@@ -221,10 +306,25 @@ class Display:
         return self.placement(window)[2:]
 
     def placement(self, window):
-        """(x, y, width, height) on the screen; zeros for a window that has just gone."""
-        values = dict(line.split("=", 1) for line in
-                      self.run("getwindowgeometry", "--shell", window, check=False).split())
-        return tuple(int(values.get(key, 0)) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+        """(x, y, width, height) on the screen, without the frame; zeros for a window that has
+        just gone. (xdotool counts the window's place in its frame twice.)"""
+        done = subprocess.run([self.xwininfo, "-id", str(window)], env=self.env, timeout=WAIT,
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        values = dict(line.strip().split(":", 1) for line in done.stdout.splitlines()
+                      if line.count(":") == 1 and done.returncode == 0)
+        return tuple(int(values.get(key, 0)) for key in ("Absolute upper-left X",
+                                                          "Absolute upper-left Y", "Width",
+                                                          "Height"))
+
+    def frame(self, window):
+        """The outer rectangle of the frame the window manager put round the window, as
+        (x, y, width, height), and the frame's four extents (left, right, top, bottom)."""
+        extents = self.property(window, "_NET_FRAME_EXTENTS")
+        if extents is None or len(extents) != 4:
+            raise Failure(f"the window manager has put no frame round window {window}")
+        left, right, top, bottom = extents
+        x, y, w, h = self.placement(window)
+        return (x - left, y - top, w + left + right, h + top + bottom), (left, right, top, bottom)
 
     def screenshot(self, name):
         """The whole screen as a PNG in the out folder; gives its path."""
@@ -250,19 +350,41 @@ class Display:
     def type(self, text):
         self.run("type", "--delay", 40, "--", text)
 
+    def focused_window(self):
+        """The window that holds the keyboard, or None."""
+        focused = self.run("getwindowfocus", check=False).strip()
+        return int(focused) if focused.isdigit() else None
+
     def focus(self, window, neutral_point):
-        """Gives the window the keyboard as a person does, by clicking on a blank part of it."""
-        if self.run("getwindowfocus", check=False).strip() != str(window):
+        """Gives the window the keyboard as a person does, by clicking on a blank part of it, and
+        waits until the window manager has handed it over, as a person waits to see the window
+        active before typing."""
+        if self.focused_window() != window:
             self.click(window, *neutral_point)
+        self.wait_until(f"window {window} to get the keyboard",
+                        lambda: self.focused_window() == window)
+
+    def wait_until(self, what, condition, timeout=WAIT):
+        """Polls condition() until it gives a true value, which it gives."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+            time.sleep(0.1)
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        """Ends the window manager, then the X server."""
+        for process in (self.window_manager, self.process):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
 
 
 STARTED = []  # every program started, to be stopped at the end whatever happened
@@ -322,26 +444,28 @@ class Program:
                           self.output()[-4000:])
 
     def wait_for(self, what, condition, timeout=WAIT):
-        """Polls condition() until it gives a true value. A message box that comes up meanwhile
-        fails the wait: it is photographed, then answered, so that nothing is left blocked."""
-        deadline = time.monotonic() + timeout
-        while True:
+        """Polls condition() until it gives a true value, while the program runs. A message box
+        that comes up meanwhile fails the wait: it is photographed, then answered, so that
+        nothing is left blocked."""
+        def met():
             self.check_alive()
             value = condition()
-            if value:
-                return value
-            box = self.message_box()
+            box = None if value else self.message_box()
             if box is not None:
                 shot = self.display.screenshot(self.display.scenario + "-message-box")
                 self.answer(box)
                 raise Failure(f"a message box came up while waiting for {what} ({shot})")
-            if time.monotonic() > deadline:
-                raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
-            time.sleep(0.1)
+            return value
+
+        return self.display.wait_until(what, met, timeout)
 
     def message_box(self):
         boxes = [w for w in self.display.visible_windows(TITLE) if w != self.window]
         return boxes[0] if boxes else None
+
+    def wait_for_message_box(self, what):
+        """Waits for a message box, which the program must show and not be ended by."""
+        return self.display.wait_until(what, lambda: self.check_alive() or self.message_box())
 
     def answer(self, box):
         """Presses Enter in a message box: its OK button."""
@@ -349,23 +473,9 @@ class Program:
         self.display.keys("Return")
         self.wait_until_gone(box, "the message box to close")
 
-    def wait_for_message_box(self, what):
-        """Waits for a message box to come up, and gives it."""
-        deadline = time.monotonic() + WAIT
-        while self.message_box() is None:
-            self.check_alive()
-            expect(time.monotonic() < deadline, f"no message box came up for {what}")
-            time.sleep(0.1)
-        return self.message_box()
-
     def wait_until_gone(self, window, what):
-        deadline = time.monotonic() + WAIT
-        while window in self.display.visible_windows(TITLE) + self.display.visible_windows(
-                FIRST_USE_TITLE):
-            self.check_alive()
-            if time.monotonic() > deadline:
-                raise Failure(f"timed out waiting for {what}")
-            time.sleep(0.1)
+        self.display.wait_until(what, lambda: self.check_alive() or window not in (
+            self.display.visible_windows(TITLE) + self.display.visible_windows(FIRST_USE_TITLE)))
 
     def wait_for_main_window(self, message_boxes=0, pane_size=150):
         """Answers the start-up's message boxes (the load of the Dutch data fails without the
@@ -391,9 +501,7 @@ class Program:
         self.width, self.height = self.display.geometry(self.window)
         self.wait_for("the main window to be drawn",
                       lambda: self.pane(self.picture(), pane_size))
-        # A blank spot of the shown page, low on the page control: clicking there only gives
-        # the window the keyboard.
-        self.display.focus(self.window, (TAB_BAR_POINT[0], self.height - 40))
+        self.display.focus(self.window, self.blank_point())
 
     def picture(self):
         return self.display.picture(self.window)
@@ -414,56 +522,83 @@ class Program:
         boxes = [b for b in picture.white_boxes() if b[0] + b[2] <= pane[0] and b[1] > 30]
         return sorted(boxes, key=lambda b: (b[1], b[0]))
 
-    def settled_page_boxes(self):
-        """The shown page's white boxes once two pictures a moment apart agree, so that a page
-        passed on the way (the wheel goes one page per notch) or a repaint under way is not
-        taken for the page wanted. Empty while the window keeps changing."""
-        last = None
-        for _ in range(8):
-            boxes = self.page_boxes(self.picture())
-            if boxes == last:
-                return boxes
-            last = boxes
-            time.sleep(0.25)
-        return []
-
-    def first_edit_box(self, boxes_on_page=1):
+    def first_edit_box(self, picture, boxes_on_page=1):
         """The empty edit box at the top of the shown page (its whole inside blank), once a page
         with boxes_on_page such boxes in its upper third is shown: the Checking page's item box
         (one), the Batch mode page's command box (two, with the batch file's box). The count
         tells the page wanted from the Checking page that the wheel passes on its way to the
-        Batch mode page, and which a slow program may still show in two pictures a moment
-        apart."""
-        edits = [b for b in self.settled_page_boxes()
+        Batch mode page."""
+        edits = [b for b in self.page_boxes(picture)
                  if b[2] >= 100 and b[3] >= 10 and b[1] < self.height // 3]
         return edits[0] if len(edits) == boxes_on_page else None
 
-    def first_check_box(self):
-        squares = [b for b in self.settled_page_boxes()
-                   if 7 <= b[2] <= 20 and abs(b[2] - b[3]) <= 2]
+    def check_boxes(self, picture):
+        """The shown page's check boxes that are enabled and not ticked, top to bottom."""
+        return [b for b in self.page_boxes(picture) if 7 <= b[2] <= 20 and abs(b[2] - b[3]) <= 2]
+
+    def first_check_box(self, picture):
+        squares = self.check_boxes(picture)
         return squares[0] if squares else None
 
     def click_box(self, box):
+        """Clicks into a box (an edit box, a check box) and waits until the window shows it there
+        (the focus, a tick), so that the keys sent next go to the box: the window manager may
+        hold a click for a moment before it passes it on, while keys go straight through."""
         x, y, w, h = box
+        before = self.picture()
         self.display.click(self.window, x + min(w // 2, 40), y + h // 2)
+        margin = 3  # the focus frame lies round the box's blank inside
+        self.wait_for(f"the click into the box at {x}, {y} to show",
+                      lambda: self.picture().differs_in(before, x - margin, y - margin,
+                                                        x + w + margin, y + h + margin))
 
     def next_pages(self, count):
         """Scrolls the page control's tabs on by count pages."""
         self.display.click(self.window, *TAB_BAR_POINT, button=5, repeat=count)
 
+    def handled(self, what):
+        """Waits until the program has handled the input sent to it so far, and drawn what came
+        of it: a program handles its input in order, so once the pointer, moved onto "Close"
+        after that input, has lit the button up, everything before has been handled. The pointer
+        then leaves the button, which goes back to rest."""
+        dx, dy = CLOSE_BUTTON_FROM_BOTTOM_RIGHT
+        x, y = self.width - dx, self.height - dy
+        around = (x - 12, y - 5, x + 12, y + 5)
+        rest = self.picture()
+        self.display.run("mousemove", "--window", self.window, x, y)
+        self.wait_for(f"{what} (the window does not follow the pointer onto \"Close\")",
+                      lambda: self.picture().differs_in(rest, *around))
+        self.display.run("mousemove", "--window", self.window, *self.blank_point())
+        self.wait_for("\"Close\" to go back to rest once the pointer has left it",
+                      lambda: not self.picture().differs_in(rest, *around))
+
+    def blank_point(self):
+        """A blank spot of the shown page, low on the page control: a click there only gives the
+        window the keyboard."""
+        return TAB_BAR_POINT[0], self.height - 40
+
+    def shown(self, what, condition):
+        """condition(picture) once the program has handled the input sent so far, which must
+        hold then."""
+        self.handled(what)
+        value = condition(self.picture())
+        if not value:
+            raise Failure(f"the window does not show {what}")
+        return value
+
     def focused_control_box(self, keys_to, key_on):
         """Where the control lies that keys_to gives the keyboard focus to, found from how its
         focus frame changes the window's picture: the pixels that change both when the focus
-        arrives (keys_to) and when it leaves again (key_on), as (x, y, w, h)."""
-        self.display.keys(*keys_to[:-1])
-        time.sleep(0.3)
-        before = self.picture()
-        self.display.keys(keys_to[-1])
-        time.sleep(0.3)
-        focused = self.picture()
-        self.display.keys(key_on)
-        time.sleep(0.3)
-        after = self.picture()
+        arrives (keys_to) and when it leaves again (key_on), as (x, y, w, h). A caret blinking
+        elsewhere changes only one of the two."""
+        def picture_after(keys, what):
+            self.display.keys(*keys)
+            self.handled(what)
+            return self.picture()
+
+        before = picture_after(keys_to[:-1], "the keys on to the control before")
+        focused = picture_after(keys_to[-1:], "the key on to the control")
+        after = picture_after([key_on], "the key on from the control")
         both = before.differing(focused) & focused.differing(after)
         if not both:
             raise Failure("no control's focus frame could be told apart")
@@ -577,8 +712,8 @@ def window_titles(display, folder, args):
 def enter_command_line(program, line):
     """Types a line into the Batch mode page's command box and presses Enter; gives the box."""
     program.next_pages(3)
-    box = program.wait_for("the Batch mode page's command box",
-                           lambda: program.first_edit_box(boxes_on_page=2))
+    box = program.shown("the Batch mode page's command box",
+                        lambda picture: program.first_edit_box(picture, boxes_on_page=2))
     program.click_box(box)
     program.display.type(line)
     program.display.keys("Return")
@@ -648,7 +783,7 @@ def check_french_item_with_log(display, folder, args):
     program.wait_for_main_window(message_boxes=1)
     choose_french_and_log(program)
     program.next_pages(2)
-    box = program.wait_for("the Checking page's item box", program.first_edit_box)
+    box = program.shown("the Checking page's item box", program.first_edit_box)
     program.click_box(box)
     display.type("maison")
     # From the item box: "Check as", the cross-language box, then "Check!".
@@ -692,9 +827,16 @@ def choose_french_and_log(program):
     """On the Options page: "Write program output to file" ticked, then French chosen in the
     language box, which comes just before it in the keyboard order (End picks its last item). The
     keyboard is left on the language box."""
-    log_box = program.wait_for("the Options page's check boxes", program.first_check_box)
+    log_box = program.shown("the Options page's check boxes", program.first_check_box)
     program.click_box(log_box)
     program.display.keys("shift+Tab", "End")
+
+
+def select_time_limit(program):
+    """Logging on and French chosen, then the keyboard on to the time limit's box on the Options
+    page, its text selected."""
+    choose_french_and_log(program)
+    program.display.keys(*["Tab"] * 7, "ctrl+a")
 
 
 def log_lines(folder):
@@ -739,10 +881,11 @@ def held_clicks(display, folder, args):
     holds one search."""
     program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n")
     program.wait_for_main_window(message_boxes=1)
-    choose_french_and_log(program)
-    # From the language box to the time limit's box: four seconds.
-    display.keys(*["Tab"] * 7, "ctrl+a")
-    display.type("4")
+    # The search runs to its time limit (none of millions of candidates passes), which leaves
+    # ample time for two clicks however busy the machine.
+    limit = 10
+    select_time_limit(program)
+    display.type(str(limit))
     # The Generation page, non-words of nine letters (Up in the letters' box steps its spinner).
     display.keys("ctrl+Tab", "Tab", "Up", "Up", "Up", "Up")
     # "Generate!" is the nineteenth control on from the letters, then the list's first box.
@@ -750,29 +893,63 @@ def held_clicks(display, folder, args):
     display.keys("shift+Tab")
     x, y, w, h = box
     centre = (x + w // 2, y + h // 2)
+
+    def searches():
+        return [l for l in log_lines(folder) if l.startswith("     -Searching ... ")]
+
+    def ended():
+        return any(l.startswith("          +Total search time") or
+                   l.startswith("          +Non-word generation has timed out")
+                   for l in log_lines(folder))
+
     display.click(program.window, *centre)
-    time.sleep(1.0)
+    program.wait_for("the search to start (a click on \"Generate!\")", searches)
     display.click(program.window, *centre)
-    time.sleep(0.5)
     display.click(program.window, *centre)
-    searching = "     -Searching ... "
-    program.wait_for("the search's end in the log file",
-                     lambda: any(l.startswith("          +Total search time") or
-                                 l.startswith("          +Non-word generation has timed out")
-                                 for l in log_lines(folder)), timeout=WAIT + 10)
-    time.sleep(2.0)  # a replayed click would have started its search by now
-    starts = [l for l in log_lines(folder) if l.startswith(searching)]
-    expect(len(starts) == 1,
-           f"{len(starts)} searches ran for one click and two made during it:\n" +
+    expect(not ended(), f"the search had ended before the two clicks during it were made, "
+           f"although it had {limit} s:\n" + "\n".join(log_lines(folder)))
+    program.wait_for("the search's end in the log file", ended, timeout=WAIT + limit)
+    # A click kept from the search would be handled after it, and start a search, before input
+    # made after the search.
+    program.handled("the program to take input again after the search")
+    expect(len(searches()) == 1,
+           f"{len(searches())} searches ran for one click and two made during it:\n" +
            "\n".join(log_lines(folder)))
     program.close_window()
 
 
+def refused_page_change_by_keyboard(display, folder, args):
+    """Ctrl+Tab from the Options page with abc in the time limit's box is refused ("abc is not an
+    integer value!"); once the message is answered, the box is selected and holds the keyboard,
+    so that a number typed replaces abc and the next Ctrl+Tab brings the Generation page."""
+    program = Program(display, folder, args, settings="[StartUp]\nFirstUse=0\n")
+    program.wait_for_main_window(message_boxes=1)
+    options_squares = len(program.shown("the Options page's check boxes", program.check_boxes))
+    select_time_limit(program)
+    display.type("abc")
+    display.keys("ctrl+Tab")
+    program.answer(program.wait_for_message_box("the refusal of abc as the time limit"))
+    # A person types once the window is active again, which the window manager decides.
+    program.wait_for("the main window to get the keyboard back after the message",
+                     lambda: display.focused_window() == program.window)
+    display.type("5")
+    display.keys("ctrl+Tab")
+    # The Generation page has more blank check boxes than the Options page. Typing that went
+    # elsewhere would leave abc in the box, and the page change refused again.
+    program.shown("the Generation page after the time limit was corrected",
+                  lambda picture: len(program.check_boxes(picture)) > options_squares)
+    program.close_window()
+
+
 def expect_inside_screen(display, window, what):
-    x, y, w, h = display.placement(window)
+    """The window with its frame, title bar included, lies inside the screen: it can be seen
+    whole, moved and closed."""
+    (x, y, w, h), (_, _, title_bar, _) = display.frame(window)
     width, height = display.screen
+    expect(title_bar > 0, f"the {what}'s frame has no title bar")
     expect(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
-           f"the {what} lies at {x}, {y}, {w} x {h}, not inside the {width} x {height} screen")
+           f"the {what} with its frame lies at {x}, {y}, {w} x {h}, not inside the "
+           f"{width} x {height} screen")
 
 
 def scaled_laptop_screen(display, folder, args):
@@ -812,8 +989,8 @@ def file_size_limit(display, folder, args):
     choose_french_and_log(program)
     enter_command_line(program, "-language 3 -w 1 -l 1000 mots.prn true go!")
     list_path = os.path.join(folder, "mots.prn")
-    # Ended by SIGXFSZ, the program would fail the wait.
-    program.answer(program.wait_for_message_box("the failed write"))
+    # Ended by SIGXFSZ, the program would fail this wait.
+    program.answer(program.wait_for_message_box("a message box for the failed write"))
     expect(os.path.getsize(list_path) <= limit, "the list outgrew the file size limit")
     failed = "Error on writing mots.prn"
     expect(failed in log_lines(folder), f"the log does not say {failed!r}:\n" +
@@ -832,7 +1009,7 @@ def list_over_own_lexicon(display, folder, args):
         lexicon = f.read()
     choose_french_and_log(program)
     enter_command_line(program, "-language 3 -w 1 -n 5 -l 3 celexFRE.txt true go!")
-    program.answer(program.wait_for_message_box("the list over the lexicon"))
+    program.answer(program.wait_for_message_box("a message box for the list over the lexicon"))
     refused = "list file is one of the program's own files: celexFRE.txt"
     expect(refused in log_lines(folder), f"the log does not say {refused!r}:\n" +
            "\n".join(log_lines(folder)[-10:]))
@@ -849,6 +1026,7 @@ SCENARIOS = {
     "window_titles": window_titles,
     "comma_desktop_word_frequency": comma_desktop_word_frequency,
     "held_clicks": held_clicks,
+    "refused_page_change_by_keyboard": refused_page_change_by_keyboard,
     "scaled_laptop_screen": scaled_laptop_screen,
     "first_start_on_a_small_screen": first_start_on_a_small_screen,
     "file_size_limit": file_size_limit,

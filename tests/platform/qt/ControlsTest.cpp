@@ -143,6 +143,59 @@ TEST_F(ControlsTest, RefusingHandlerMayBringAnotherPageForward) {
   EXPECT_EQ(c.pages->activePage(), 1);
 }
 
+TEST_F(ControlsTest, KeyboardStepsRoundTheEnabledPages) {
+  struct Case {
+    const char* what;
+    int from;
+    int disabled;  // -1: every page enabled
+    Qt::KeyboardModifiers modifiers;
+    int shown;
+  };
+  const std::vector<Case> cases = {
+      {"Ctrl+Tab to the next page", 1, -1, Qt::ControlModifier, 2},
+      {"Ctrl+Tab from the last page to the first", 3, -1, Qt::ControlModifier, 0},
+      {"Ctrl+Shift+Tab from the first page to the last", 0, -1,
+       Qt::ControlModifier | Qt::ShiftModifier, 3},
+      {"Ctrl+Tab passes a disabled page by", 0, 1, Qt::ControlModifier, 2},
+      {"Ctrl+Shift+Tab passes a disabled page by", 0, 3, Qt::ControlModifier | Qt::ShiftModifier,
+       2},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Controls c;
+    c.pages->setActivePage(test.from);
+    if (test.disabled >= 0) c.pages->setTabEnabled(test.disabled, false);
+    giveFocus(c.pages->tabBar());
+    pressFocusedKey(Qt::Key_Tab, QString(), test.modifiers);
+    EXPECT_EQ(c.pages->activePage(), test.shown);
+    EXPECT_EQ(c.askings, 1);
+  }
+}
+
+// Under a window manager, the message box of a refusal hands the activation back to the window
+// only after the box has closed: the refusal focuses its box in a window that is not yet active.
+TEST_F(ControlsTest, RefusedKeyboardChangeLeavesTheFocusOnTheBoxTheRefusalFocused) {
+  for (const auto modifiers :
+       {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+    SCOPED_TRACE(modifiers == Qt::ControlModifier ? "Ctrl+Tab" : "Ctrl+Shift+Tab");
+    Controls c;
+    Edit* box = new Edit("abc", c.pages->widget(0));
+    box->show();
+    c.allowPage = false;
+    QObject::connect(c.pages, &PageControl::changing, [&](bool*) {
+      QApplication::setActiveWindow(nullptr);
+      box->selectAll();
+      box->setFocus();
+    });
+    giveFocus(box);
+    pressFocusedKey(Qt::Key_Tab, QString(), modifiers);
+    QApplication::setActiveWindow(&c.window);
+    EXPECT_EQ(c.pages->activePage(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), "abc");
+  }
+}
+
 TEST_F(ControlsTest, RefusalWithARealMessageBoxKeepsThePageAndTheTabBarWorking) {
   Controls c;
   installQtMessageBox();
