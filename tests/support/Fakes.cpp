@@ -76,16 +76,6 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-CurrentFolder::CurrentFolder(const std::string& folder)
-    : saved_(std::filesystem::current_path().string()) {
-  std::filesystem::current_path(folder);
-}
-
-CurrentFolder::~CurrentFolder() {
-  std::error_code ignored;
-  std::filesystem::current_path(saved_, ignored);
-}
-
 void TempDir::write(const std::string& name, const std::string& bytes) const {
   std::ofstream out(file(name), std::ios::binary);
   out << bytes;
@@ -97,6 +87,16 @@ std::string TempDir::read(const std::string& name) const {
 
 bool TempDir::exists(const std::string& name) const {
   return std::filesystem::exists(file(name));
+}
+
+CurrentFolder::CurrentFolder(const std::string& folder)
+    : saved_(std::filesystem::current_path().string()) {
+  std::filesystem::current_path(folder);
+}
+
+CurrentFolder::~CurrentFolder() {
+  std::error_code ignored;
+  std::filesystem::current_path(saved_, ignored);
 }
 
 FileSizeLimit::FileSizeLimit(std::uint64_t bytes) {
