@@ -98,17 +98,17 @@ TAboutBox::TAboutBox(QWidget* owner)
   buttons->addWidget(OKButton);
   // The panel scrolls in a box smaller than designed; OK stays below it, in view.
   auto* panelHolder = new QWidget(this);
-  panelArea_ = platform::qt::fillWithScrollingArea(panelHolder, Panel1);
+  QScrollArea* panelArea = platform::qt::fillWithScrollingArea(panelHolder, Panel1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->addWidget(panelHolder, 1);
   layout->addLayout(buttons);
 
   // Designed with room for the whole panel; each showing then sizes the box for its screen.
-  panelArea_->setMinimumSize(Panel1->minimumSizeHint());
+  panelArea->setMinimumSize(Panel1->minimumSizeHint());
   const QSize hint = sizeHint();
   designed_ = QSize(std::max(675, hint.width()), std::max(282, hint.height()));
-  panelArea_->setMinimumSize(0, 0);
+  panelArea->setMinimumSize(0, 0);
   setFixedSize(designed_);
 }
 

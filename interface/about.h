@@ -12,7 +12,6 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 
 class TAboutBox : public QDialog {
   Q_OBJECT
@@ -36,7 +35,6 @@ class TAboutBox : public QDialog {
 
  private:
   QImage logo_;
-  QScrollArea* panelArea_;
   QSize designed_;
 };
 
