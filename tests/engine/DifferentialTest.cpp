@@ -676,11 +676,10 @@ TEST(FixtureDifferentialTest, CountsFollowEveryLoad) {
 class FrenchDataDifferentialTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const std::string table = TESSAVON_FRENCH_TABLE;
-    if (readFileBytes(table).empty()) return;
     dir_ = new TempDir;
     PrepareCelex converter;
-    if (!converter.convertLexicon(table, dir_->file("celexFRE.txt"), French)) return;
+    if (!converter.convertLexicon(TESSAVON_FRENCH_TABLE, dir_->file("celexFRE.txt"), French))
+      return;
     twins_ = new TwinEngines(dir_->path(), French);
   }
   static void TearDownTestSuite() {
