@@ -482,11 +482,10 @@ class Program:
         CD-ROM) and waits for the main window, which is far larger than any message box, until
         its output pane shows a blank stretch of pane_size by pane_size pixels."""
         answered = 0
-        deadline = time.monotonic() + WAIT
-        while self.window is None:
+
+        def shown():
+            nonlocal answered
             self.check_alive()
-            if time.monotonic() > deadline:
-                raise Failure("timed out waiting for the main window")
             for window in self.display.visible_windows(TITLE):
                 if self.display.geometry(window)[0] >= MAIN_WINDOW_MIN_WIDTH:
                     self.window = window
@@ -495,7 +494,9 @@ class Program:
                     answered += 1
                 else:
                     raise Failure("an unexpected message box came up at start")
-            time.sleep(0.1)
+            return self.window
+
+        self.display.wait_until("the main window", shown)
         if answered != message_boxes:
             raise Failure(f"{answered} message boxes came up at start, not {message_boxes}")
         self.width, self.height = self.display.geometry(self.window)
@@ -640,6 +641,15 @@ def read_lines(path):
     return text.split("\n")[:-1]
 
 
+def wait_for_lines(program, path, count, what):
+    """The complete lines of a file the program writes, once it holds at least count of them."""
+    def written():
+        lines = read_lines(path)
+        return lines if lines is not None and len(lines) >= count else None
+
+    return program.wait_for(what, written)
+
+
 def read_lexicon(folder):
     """Spelling -> log frequency text, from the lexicon beside the program."""
     entries = {}
@@ -731,10 +741,8 @@ def batch_command_line(display, folder, args):
     program.wait_for("the command box to be emptied by Enter (the line was not taken)",
                      lambda: program.picture().is_white(x + 12, y + 2, x + w - 2, y + h - 2))
     list_path = os.path.join(folder, "mots.prn")
-    lines = program.wait_for(
-        "the list file mots.prn (Enter in the command box should run the line)",
-        lambda: (lambda l: l if l is not None and len(l) >= 5 else None)(
-            read_lines(list_path)))
+    lines = wait_for_lines(program, list_path, 5,
+                           "the list file mots.prn (Enter in the command box should run the line)")
     expect(len(lines) == 5, f"the list holds {len(lines)} lines, not 5: {lines}")
     lexicon = read_lexicon(folder)
     for line in lines:
@@ -764,9 +772,7 @@ def accented_names_in_a_command_line(display, folder, args):
     enter_command_line(program, "-language 3 -w 1 -l 3 donn\u00e9es/caf\u00e9.prn false go!")
     # The desktop spells names in UTF-8: that is how ls and the file browser show them.
     list_path = os.path.join(folder.encode(), "donn\u00e9es/caf\u00e9.prn".encode("utf-8"))
-    lines = program.wait_for(
-        "the list file donn\u00e9es/caf\u00e9.prn",
-        lambda: (lambda l: l if l is not None and len(l) >= 3 else None)(read_lines(list_path)))
+    lines = wait_for_lines(program, list_path, 3, "the list file donn\u00e9es/caf\u00e9.prn")
     lexicon = read_lexicon(folder)
     expect(len(lines) == 3 and all(l in lexicon for l in lines),
            f"the list does not hold three words of the French lexicon: {lines}")
